@@ -20,7 +20,12 @@
 #include <QApplication>
 
 #ifdef __GLIBC__
+#include <cstdint>
+#include <cstdlib>
+
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace velmar {
@@ -35,6 +40,21 @@ void keepFreedMemory()
     constexpr int Kept = 32 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, Kept);
     mallopt(M_TRIM_THRESHOLD, Kept);
+    // The heap the start fills up to the first paint (the main window's objects,
+    // some 1.6 MB under X, whose server holds the window's image) is made
+    // present in one call rather than faulted in page by page as it is first
+    // written: a fault costs ten times what the call does for a page. The block
+    // is given back to the heap at once and, being kept, serves the allocations
+    // that follow. Where the system cannot populate memory ahead (Linux before
+    // 5.14) nothing changes.
+    constexpr std::size_t StartHeap = 2 * 1024 * 1024;
+    if (void *block = std::malloc(StartHeap)) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + StartHeap) & ~(page - 1);
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+        std::free(block);
+    }
 #endif
 }
 

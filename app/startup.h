@@ -18,8 +18,9 @@ struct StartupFolders {
 // Lets the heap keep the memory the program frees, for what it allocates next,
 // instead of handing it back to the system at once: a window closed and opened
 // again (its controls, the images it is painted into) reuses pages the process
-// already has rather than having fresh ones faulted in. Called first in main,
-// before anything is allocated.
+// already has rather than having fresh ones faulted in. The heap the start
+// uses is made present at once. Called first in main, before anything is
+// allocated.
 void keepFreedMemory();
 
 // Runs the start in order: the settings file's path, SplashStat and

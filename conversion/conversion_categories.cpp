@@ -164,7 +164,7 @@ std::vector<std::string> categoryListItems(const ConversionCategoryInfo &categor
     if (!category.units)
         return items;
     for (const Unit &u : category.units())
-        items.emplace_back(u.name);
+        items.emplace_back(u.name());
     if (category.trailingBlankItem)
         items.emplace_back(" ");
     return items;

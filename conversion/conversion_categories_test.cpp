@@ -142,7 +142,7 @@ TEST(ConversionCategoriesTest, EveryMainWindowTableIsSound)
         std::map<int, bool> groupHasBase;
         for (const Unit &u : table) {
             EXPECT_TRUE(std::isfinite(static_cast<double>(u.factor)) && u.factor > 0)
-                << category->buttonCaption << ": " << u.name;
+                << category->buttonCaption << ": " << u.name();
             groupHasBase[u.group] = groupHasBase[u.group] || u.factor == 1.0L;
         }
         // Every category and every group has its base unit of factor 1, except

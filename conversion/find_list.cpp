@@ -75,7 +75,7 @@ std::vector<std::string> findListLines()
     lines.reserve(FindLineCount);
     for (const FindBlock &b : blocks) {
         for (const Unit &u : b.units()) {
-            std::string_view name = u.name;
+            std::string_view name = u.name();
             for (const FindSpelling &s : spellings) {
                 if (s.code == b.code && s.listName == name)
                     name = s.findName;

@@ -62,19 +62,19 @@ TEST(FindListTest, LinesFollowTheListsWithThreeFindSpellings)
     EXPECT_EQ(lines.back(), "degree Réaumur (°Ré) (interval)");
     // The Capacity block ends with its 379th unit; the list's blank item is not a line.
     EXPECT_EQ(lines[552], "zak (Netherland)");
-    EXPECT_EQ(lines[553], findBlock(5)->units()[0].name);
+    EXPECT_EQ(lines[553], findBlock(5)->units()[0].name());
 
     // Every line is its list's unit at the same place, but for three spellings.
     int mismatches = 0;
     std::size_t i = 0;
     for (const FindBlock &b : findBlocks()) {
         for (const Unit &u : b.units()) {
-            if (lines[i] != u.name) {
+            if (lines[i] != u.name()) {
                 ++mismatches;
                 SCOPED_TRACE(lines[i]);
-                EXPECT_TRUE((b.code == 3 && u.name == "avanzada (Spanish)" && lines[i] == "avenzada (Spanish)")
-                            || (b.code == 7 && u.name == "microohm centimeter" && lines[i] == "microohm centimeter ")
-                            || (b.code == 16 && u.name == "mo (Japanese) (mass) "
+                EXPECT_TRUE((b.code == 3 && u.name() == "avanzada (Spanish)" && lines[i] == "avenzada (Spanish)")
+                            || (b.code == 7 && u.name() == "microohm centimeter" && lines[i] == "microohm centimeter ")
+                            || (b.code == 16 && u.name() == "mo (Japanese) (mass) "
                                 && lines[i] == "mo (Japanese) (mass)"));
             }
             ++i;

@@ -111,9 +111,9 @@ TEST_F(MenuListTest, FloppyNamesCarryTheInchMark)
 {
     const auto units = dataSizeUnits();
     ASSERT_EQ(units.size(), 37u);
-    EXPECT_EQ(units[12].name, "floppy diskette (3.5\", double density)");
-    EXPECT_EQ(units[13].name, "floppy diskette (3.5\", extra high density)");
-    EXPECT_EQ(units[14].name, "floppy diskette (3.5\", high density)");
-    EXPECT_EQ(units[15].name, "floppy diskette (5.25\", double density)");
-    EXPECT_EQ(units[16].name, "floppy diskette (5.25\", high density)");
+    EXPECT_EQ(units[12].name(), "floppy diskette (3.5\", double density)");
+    EXPECT_EQ(units[13].name(), "floppy diskette (3.5\", extra high density)");
+    EXPECT_EQ(units[14].name(), "floppy diskette (3.5\", high density)");
+    EXPECT_EQ(units[15].name(), "floppy diskette (5.25\", double density)");
+    EXPECT_EQ(units[16].name(), "floppy diskette (5.25\", high density)");
 }

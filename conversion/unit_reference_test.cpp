@@ -160,7 +160,7 @@ TEST(UnitReferenceCheck, OneUnitInSeveralTablesHasOneFigure)
         for (const ReferenceRow &row : file->rows) {
             const auto units = t.units();
             const auto unit =
-                std::find_if(units.begin(), units.end(), [&](const Unit &u) { return u.name == row.unit; });
+                std::find_if(units.begin(), units.end(), [&](const Unit &u) { return u.name() == row.unit; });
             if (row.kind == "ref" && row.tolerance == 0 && unit != units.end())
                 byDefinition[row.definition].push_back({t.file, row.unit, unit->factor});
         }

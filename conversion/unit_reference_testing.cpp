@@ -241,7 +241,7 @@ std::vector<std::string> checkTableAgainstReference(std::span<const Unit> units,
     std::vector<std::string> faults = reference.errors;
     std::map<std::string, const Unit *, std::less<>> byName;
     for (const Unit &u : units) {
-        byName.emplace(std::string(u.name), &u);
+        byName.emplace(std::string(u.name()), &u);
     }
     std::map<std::string, int, std::less<>> rowsPerUnit;
     for (const ReferenceRow &row : reference.rows) {
@@ -278,8 +278,8 @@ std::vector<std::string> checkTableAgainstReference(std::span<const Unit> units,
         }
     }
     for (const Unit &u : units) {
-        if (!rowsPerUnit.contains(u.name)) {
-            faults.push_back("\"" + std::string(u.name) + "\": the unit has no row");
+        if (!rowsPerUnit.contains(u.name())) {
+            faults.push_back("\"" + std::string(u.name()) + "\": the unit has no row");
         }
     }
     return faults;

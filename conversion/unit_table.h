@@ -13,15 +13,39 @@
 // value converts only between units of one group, and the To list shows the
 // group's members in list order. In a plain category every group number is 0.
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace velmar {
 
-struct Unit {
-    std::string_view name;   // as shown, UTF-8
+// A unit's name is held in the table itself, not pointed to: a table of
+// pointers is written over by the loader at every start of the program (each
+// pointer made absolute), on every one of its pages, whether or not the start
+// reads the table; a table of characters stays on disk until it is read.
+class Unit {
+public:
+    static constexpr std::size_t NameCapacity = 75; // bytes of UTF-8
+
+    // A name longer than NameCapacity does not compile.
+    template <std::size_t N>
+    consteval Unit(const char (&name)[N], long double factor, int group = 0)
+        : factor(factor), group(group), m_nameSize(static_cast<unsigned char>(N - 1))
+    {
+        static_assert(N - 1 <= NameCapacity, "a unit name longer than Unit::NameCapacity");
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            m_name[i] = name[i];
+    }
+
+    // As shown, UTF-8.
+    constexpr std::string_view name() const { return {m_name, m_nameSize}; }
+
     long double factor;
     int group = 0;
+
+private:
+    char m_name[NameCapacity]{};
+    unsigned char m_nameSize;
 };
 
 // The data tables, one function per category, each in its own units_*.cpp file.

@@ -121,7 +121,7 @@ inline std::span<const Unit> categoryUnits(int id)
 inline int positionOf(std::span<const Unit> units, std::string_view name)
 {
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (units[i].name == name)
+        if (units[i].name() == name)
             return int(i) + 1;
     return 0;
 }

@@ -91,9 +91,9 @@ TEST_P(UnitTableTest, HasItsCountDistinctNamesAndPositiveFactors)
     EXPECT_EQ(units.size(), c.count);
     std::set<std::string_view> names;
     for (const Unit &u : units) {
-        SCOPED_TRACE(std::string(u.name));
-        EXPECT_NE(u.name.find_first_not_of(' '), std::string_view::npos) << "a name of blanks only";
-        EXPECT_TRUE(names.insert(u.name).second) << "duplicate name";
+        SCOPED_TRACE(std::string(u.name()));
+        EXPECT_NE(u.name().find_first_not_of(' '), std::string_view::npos) << "a name of blanks only";
+        EXPECT_TRUE(names.insert(u.name()).second) << "duplicate name";
         EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0);
     }
 }
@@ -104,14 +104,14 @@ TEST_P(UnitTableTest, NamesAreSpeltAsListed)
     const auto units = categoryUnits(c.id);
     for (const auto &[position, name] : c.namesAt) {
         ASSERT_LE(std::size_t(position), units.size()) << name;
-        EXPECT_EQ(units[position - 1].name, name) << "at position " << position;
+        EXPECT_EQ(units[position - 1].name(), name) << "at position " << position;
     }
     std::map<std::size_t, int> trailing;
     for (const Unit &u : units) {
-        trailing[u.name.size() - 1 - u.name.find_last_not_of(' ')]++;
+        trailing[u.name().size() - 1 - u.name().find_last_not_of(' ')]++;
         if (c.names.noBlankAtEitherEnd) {
-            EXPECT_NE(u.name.front(), ' ') << u.name;
-            EXPECT_NE(u.name.back(), ' ') << u.name;
+            EXPECT_NE(u.name().front(), ' ') << u.name();
+            EXPECT_NE(u.name().back(), ' ') << u.name();
         }
     }
     if (!c.names.trailingBlanks.empty()) {
@@ -133,7 +133,7 @@ TEST_P(UnitTableTest, BaseUnitsAndNamedFactors)
         std::set<std::string_view> atOne;
         for (const Unit &u : units)
             if (u.factor == 1.0L)
-                atOne.insert(u.name);
+                atOne.insert(u.name());
         EXPECT_EQ(atOne, std::set<std::string_view>(c.baseUnits.begin(), c.baseUnits.end()));
     }
     for (const auto &[name, factor] : c.factors) {
@@ -303,7 +303,7 @@ TEST(UnitFactorProtocolTest, ToPlacesCountWithinTheFromUnitsGroup)
     for (const ProtocolCase &c : cases) {
         SCOPED_TRACE(categoryTitle(c.id) + ": " + c.fromUnit + ", place " + std::to_string(c.to));
         const auto units = categoryUnits(c.id);
-        ASSERT_EQ(units[c.from - 1].name, c.fromUnit);
+        ASSERT_EQ(units[c.from - 1].name(), c.fromUnit);
         const ConversionFactors f = factorsFor(c.id, c.from, c.to);
         EXPECT_EQ(f.kind, c.kind);
         EXPECT_EQ(f.from, units[c.from - 1].factor);

@@ -50,7 +50,7 @@ void writeFactors()
         for (const Unit &u : t.units()) {
             char hex[64];
             std::snprintf(hex, sizeof hex, "%La", u.factor);
-            std::cout << t.file << '\t' << u.name << '\t' << hex << '\t' << u.group << '\n';
+            std::cout << t.file << '\t' << u.name() << '\t' << hex << '\t' << u.group << '\n';
         }
     }
 }

@@ -184,6 +184,17 @@ def c_strings(text):
     return out
 
 
+def text_block(source, name):
+    """The texts of the block `name` of a generated list: string literals one
+    after another up to the semicolon, each text ended by a NUL."""
+    literals = source.split("char %s[] =" % name, 1)[1]
+    literals = literals[:re.search(r'"\s*;', literals).end()]
+    texts = b"".join(c_strings(literals)).split(b"\0")
+    if texts[-1] != b"":
+        fail("the block %s does not end with a NUL" % name)
+    return texts[:-1]
+
+
 def plain_chemical(data):
     """Bytes in the code points of the font "Chemical" as plain text: subscript
     digits back to digits, the centred dot to "*"."""
@@ -204,9 +215,8 @@ def inorganic_rows():
     """The inorganic list: one dict per entry (name, formula, weight, density, mp, bp,
     cas, key), entry k being record k of INORG.STO."""
     source = read_text(INORG_LIST)
-    entries_part, cas_part = source.split("CasNumbers[]", 1)
-    entries = c_strings(entries_part.split("Entries[] = {", 1)[1].split("};", 1)[0])
-    cas_numbers = [c.decode("ascii") for c in c_strings(cas_part.split("};", 1)[0])]
+    entries = text_block(source, "Entries")
+    cas_numbers = [c.decode("ascii") for c in text_block(source, "CasNumbers")]
     lines = read_bytes(INORG_STO).split(b"\r\n")
     if lines[-1] == b"":
         lines.pop()

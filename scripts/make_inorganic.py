@@ -217,6 +217,24 @@ def weight_text(weight):
     return text.rstrip("0").rstrip(".")
 
 
+def write_text_list(f, name, starts_name, texts, per_line):
+    """Writes the block `name` of the texts, each ended by a NUL, `per_line` texts to
+    a source line, and the array `starts_name` of the offset at which each starts."""
+    starts = []
+    offset = 0
+    for text in texts:
+        starts.append(offset)
+        offset += len(text) + 1
+    lines = [" ".join(c_string(text + b"\0") for text in texts[start:start + per_line])
+             for start in range(0, len(texts), per_line)]
+    f.write("constexpr char %s[] =\n    %s;\n" % (name, "\n    ".join(lines)))
+    f.write("constexpr std::uint32_t %s[] = {\n" % starts_name)
+    for start in range(0, len(starts), 10):
+        f.write("    %s,\n" % ", ".join(str(s) for s in starts[start:start + 10]))
+    f.write("};\n")
+    f.write("static_assert(sizeof %s == %d);\n\n" % (name, offset + 1))
+
+
 def c_string(data):
     """A C++ string literal of single bytes: ASCII as it is, others as three-digit
     octal escapes (which never run on into the next character)."""
@@ -653,17 +671,13 @@ def make_inorganic():
         f.write('#include "reference/chemicals/inorganic.h"\n\n#include <iterator>\n\n')
         f.write("namespace velmar::chemicals {\n\n")
         f.write("namespace {\n\n")
-        f.write("constexpr const char *Entries[] = {\n")
-        for entry in entries:
-            f.write("    %s,\n" % c_string(entry))
-        f.write("};\n\n")
-        f.write("constexpr const char *CasNumbers[] = {\n")
-        for start in range(0, len(keys), 6):
-            f.write("    %s,\n" % ", ".join('"%s"' % key for key in keys[start:start + 6]))
-        f.write("};\n")
-        f.write("static_assert(std::size(Entries) == std::size(CasNumbers));\n\n} // namespace\n\n")
-        f.write("std::span<const char *const> inorganicEntries()\n{\n    return Entries;\n}\n\n")
-        f.write("std::span<const char *const> inorganicCasNumbers()\n{\n    return CasNumbers;\n}\n\n")
+        f.write("// Each list is one block of texts, each ended by a NUL, and the offset in\n")
+        f.write("// the block at which each text starts (see TextList).\n")
+        write_text_list(f, "Entries", "EntryStarts", entries, 1)
+        write_text_list(f, "CasNumbers", "CasNumberStarts", [key.encode("ascii") for key in keys], 6)
+        f.write("static_assert(std::size(EntryStarts) == std::size(CasNumberStarts));\n\n} // namespace\n\n")
+        f.write("TextList inorganicEntries()\n{\n    return {Entries, EntryStarts};\n}\n\n")
+        f.write("TextList inorganicCasNumbers()\n{\n    return {CasNumbers, CasNumberStarts};\n}\n\n")
         f.write("} // namespace velmar::chemicals\n")
     reasons = {}
     for row, reason in refused:

@@ -15,9 +15,12 @@
 
 namespace velmar::household {
 
+// The texts are held in the table, not pointed to: a table of pointers is
+// written over by the loader at every start of the program, read or not. A
+// longer text does not compile.
 struct Food {
-    const char *name;   // UTF-8
-    const char *data;   // the data line
+    char name[64];   // UTF-8
+    char data[40];   // the data line
 };
 
 inline constexpr int FoodCount = 457;

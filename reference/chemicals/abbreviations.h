@@ -15,9 +15,12 @@
 
 namespace velmar::chemicals {
 
+// The texts are held in the table, not pointed to: a table of pointers is
+// written over by the loader at every start of the program, read or not. A
+// longer text does not compile.
 struct AbbreviationPair {
-    const char *term;           // Windows-1252 bytes
-    const char *abbreviation;   // Windows-1252 bytes in the code points of the font "Chemical"
+    char term[74];           // Windows-1252 bytes
+    char abbreviation[13];   // Windows-1252 bytes in the code points of the font "Chemical"
 };
 
 inline constexpr int AbbreviationCount = 685;

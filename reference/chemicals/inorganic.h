@@ -20,17 +20,53 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 
 namespace velmar::chemicals {
 
 // ---- The list --------------------------------------------------------------------
+// Texts kept one after another in one block of characters, each ended by a NUL,
+// with where each starts: unlike an array of pointers, which the loader writes
+// over at every start of the program, the block is only read, and only when
+// the list is.
+class TextList {
+public:
+    constexpr TextList(const char *block, std::span<const std::uint32_t> starts) : m_block(block), m_starts(starts) {}
+
+    std::size_t size() const { return m_starts.size(); }
+    const char *operator[](std::size_t k) const { return m_block + m_starts[k]; }
+
+    class Iterator {
+    public:
+        Iterator(const TextList *list, std::size_t k) : m_list(list), m_k(k) {}
+        const char *operator*() const { return (*m_list)[m_k]; }
+        Iterator &operator++()
+        {
+            ++m_k;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const = default;
+
+    private:
+        const TextList *m_list;
+        std::size_t m_k;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    const char *m_block;
+    std::span<const std::uint32_t> m_starts;
+};
+
 // The entries as Windows-1252 bytes, each "name [ formula ]" (generated).
-std::span<const char *const> inorganicEntries();
+TextList inorganicEntries();
 // The CAS registry number of each entry's compound, as the CRC table of inorganic
 // compounds the figures come from gives it; empty for the few entries it lacks.
-std::span<const char *const> inorganicCasNumbers();
+TextList inorganicCasNumbers();
 int inorganicCount();
 // The list as the picker shows it.
 QStringList inorganicList();

@@ -11,2515 +11,2950 @@ namespace velmar::chemicals {
 
 namespace {
 
-constexpr const char *Entries[] = {
-    "Actinium [ Ac ]",
-    "Actinium bromide [ AcBr\351 ]",
-    "Actinium chloride [ AcCl\351 ]",
-    "Actinium fluoride [ AcF\351 ]",
-    "Actinium iodide [ AcI\351 ]",
-    "Actinium oxide [ Ac\350O\351 ]",
-    "Actinium oxybromide [ AcOBr ]",
-    "Actinium oxychloride [ AcOCl ]",
-    "Actinium oxyfluoride [ AcOF ]",
-    "Actinium sulfide [ Ac\350S\351 ]",
-    "Aluminum [ Al ]",
-    "Aluminum antimonide [ AlSb ]",
-    "Aluminum bromide [ AlBr\351 ]",
-    "Aluminum carbide [ Al\352C\351 ]",
-    "Aluminum chlorate [ Al(ClO\351)\351\2256H\350O ]",
-    "Aluminum chloride hexahydrate [ AlCl\351\2256H\350O ]",
-    "Aluminum chloride [ AlCl\351 or Al\350Cl\354 ]",
-    "Aluminum 2,4-pentanedioate [ Al(CH\351COCHCOCH\351)\351 ]",
-    "Aluminum ammonium sulfate dodecahydrate [ AlNH\352(SO\352)\350\22512H\350O ]",
-    "Aluminum arsenide [ AlAs ]",
-    "Aluminum bromate nonahydrate [ Al(BrO\351)\351\2259H\350O ]",
-    "Aluminum bromide hexahydrate [ AlBr\351\2256H\350O ]",
-    "Aluminum diboride [ AlB\350 ]",
-    "Aluminum dodecaboride [ AlB\347\350 ]",
-    "Aluminum fluoride [ AlF\351 ]",
-    "Aluminum fluoride monohydrate [ AlF\351\225H\350O ]",
-    "Aluminum fluoride trihydrate [ AlF\351\2253H\350O ]",
-    "Aluminum hydroxide [ Al(OH)\351 ]",
-    "Aluminum iodide [ AlI\351 ]",
-    "Aluminum metaphosphate [ Al(PO\351)\351 ]",
-    "Aluminum molybdate [ Al\350(MoO\352)\351 ]",
-    "Aluminum monostearate [ Al(OH)\350(C\347\356H\351\353O\350) ]",
-    "Aluminum nitrate nonahydrate [ Al(NO\351)\351\2259H\350O ]",
-    "Aluminum nitride [ AlN ]",
-    "Aluminum oxide [ Al\350O\351 ]",
-    "Aluminum perchlorate nonahydrate [ Al(ClO\352)\351\2259H\350O ]",
-    "Aluminum phosphate [ AlPO\352 ]",
-    "Aluminum phosphate dihydrate [ AlPO\352\2252H\350O ]",
-    "Aluminum phosphate trihydroxide [ Al\350(OH)\351PO\352 ]",
-    "Aluminum phosphide [ AlP ]",
-    "Aluminum selenide [ Al\350Se\351 ]",
-    "Aluminum silicate [ 3Al\350O\351\2252SiO\350 ]",
-    "Aluminum silicate dihydrate [ Al\350O\351\2252SiO\350\2252H\350O ]",
-    "Aluminum stearate [ Al(C\347\356H\351\353O\350)\351 ]",
-    "Aluminum sulfate [ Al\350(SO\352)\351 ]",
-    "Aluminum sulfate octadecahydrate [ Al\350(SO\352)\351\22518H\350O ]",
-    "Aluminum sulfide [ Al\350S\351 ]",
-    "Aluminum telluride [ Al\350Te\351 ]",
-    "Americium [ Am ]",
-    "Americium(III) bromide [ AmBr\351 ]",
-    "Americium(III) chloride [ AmCl\351 ]",
-    "Americium(III) fluoride [ AmF\351 ]",
-    "Americium(III) iodide [ AmI\351 ]",
-    "Americium(III) oxide [ Am\350O\351 ]",
-    "Americium(IV) fluoride [ AmF\352 ]",
-    "Americium(IV) oxide [ AmO\350 ]",
-    "Ammonia [ H\351N ]",
-    "Ammonium acetate [ NH\352C\350H\351O\350 ]",
-    "Ammonium azide [ NH\352N\351 ]",
-    "Ammonium benzoate [ NH\352C\355H\353O\350 ]",
-    "Ammonium bromide [ NH\352Br ]",
-    "Ammonium carbonate [ (NH\352)\350CO\351 ]",
-    "Ammonium chlorate [ NH\352ClO\351 ]",
-    "Ammonium chloride [ NH\352Cl ]",
-    "Ammonium chromate [ (NH\352)\350CrO\352 ]",
-    "Ammonium chromic sulfate dodecahydrate [ NH\352Cr(SO\352)\350\22512H\350O ]",
-    "Ammonium cobalt(II) sulfate hexahydrate [ (NH\352)\350Co(SO\352)\350\2256H\350O ]",
-    "Ammonium copper(II) chloride dihydrate [ CuCl\350\2252NH\352Cl\2252H\350O ]",
-    "Ammonium cyanide [ NH\352CN ]",
-    "Ammonium dichromate [ (NH\352)\350Cr\350O\355 ]",
-    "Ammonium dihydrogen arsenate [ NH\352H\350AsO\352 ]",
-    "Ammonium dihydrogen phosphate [ NH\352H\350PO\352 ]",
-    "Ammonium dithiocarbamate [ NH\352NH\350CSS ]",
-    "Ammonium fluoride [ NH\352F ]",
-    "Ammonium formate [ NH\352CHO\350 ]",
-    "Ammonium hexachloroiridate(IV) [ (NH\352)\350IrCl\354 ]",
-    "Ammonium hexachloroosmate(IV) [ (NH\352)\350OsCl\354 ]",
-    "Ammonium hexachloropalladate(IV) [ (NH\352)\350PdCl\354 ]",
-    "Ammonium hexachloroplatinate(IV) [ (NH\352)\350PtCl\354 ]",
-    "Ammonium hexafluoroaluminate [ (NH\352)\351AlF\354 ]",
-    "Ammonium hexafluorogallate [ (NH\352)\351GaF\354 ]",
-    "Ammonium hexafluorogermanate [ (NH\352)\350GeF\354 ]",
-    "Ammonium hexafluorophosphate [ NH\352PF\354 ]",
-    "Ammonium hexafluorosilicate [ (NH\352)\350SiF\354 ]",
-    "Ammonium hexafluorozirconate(IV) [ (NH\352)\350ZrF\354 ]",
-    "Ammonium hydrogen arsenate [ (NH\352)\350HAsO\352 ]",
-    "Ammonium hydrogen carbonate [ NH\352HCO\351 ]",
-    "Ammonium hydrogen citrate [ (NH\352)\350HC\354H\353O\355 ]",
-    "Ammonium hydrogen fluoride [ NH\352HF\350 ]",
-    "Ammonium hydrogen malate [ NH\352C\352H\353O\353 ]",
-    "Ammonium hydrogen oxalate monohydrate [ NH\352HC\350O\352\225H\350O ]",
-    "Ammonium hydrogen phosphate [ (NH\352)\350HPO\352 ]",
-    "Ammonium hydrogen selenate [ NH\352HSeO\352 ]",
-    "Ammonium hydrogen sulfate [ NH\352HSO\352 ]",
-    "Ammonium hydrogen sulfide [ NH\352HS ]",
-    "Ammonium hydrogen sulfite [ NH\352HSO\351 ]",
-    "Ammonium hydrogen tartrate [ NH\352HC\352H\352O\354 ]",
-    "Ammonium iodate [ NH\352IO\351 ]",
-    "Ammonium iodide [ NH\352I ]",
-    "Ammonium iron(II) sulfate hexahydrate [ (NH\352)\350Fe(SO\352)\350\2256H\350O ]",
-    "Ammonium iron(III) oxalate trihydrate [ (NH\352)\351Fe(C\350O\352)\351\2253H\350O ]",
-    "Ammonium iron(III) sulfate dodecahydrate [ NH\352Fe(SO\352)\350\22512H\350O ]",
-    "Ammonium magnesium chloride hexahydrate [ NH\352MgCl\351\2256H\350O ]",
-    "Ammonium metavanadate [ NH\352VO\351 ]",
-    "Ammonium molybdate(VI) tetrahydrate [ (NH\352)\354Mo\355O\350\352\2254H\350O ]",
-    "Ammonium nitrate [ NH\352NO\351 ]",
-    "Ammonium nitrite [ NH\352NO\350 ]",
-    "Ammonium oxalate [ (NH\352)\350C\350O\352 ]",
-    "Ammonium oxalate monohydrate [ (NH\352)\350C\350O\352\225H\350O ]",
-    "Ammonium pentachlorozincate [ (NH\352)\351ZnCl\353 ]",
-    "Ammonium perchlorate [ NH\352ClO\352 ]",
-    "Ammonium permanganate [ NH\352MnO\352 ]",
-    "Ammonium peroxydisulfate [ (NH\352)\350S\350O\356 ]",
-    "Ammonium perrhenate [ NH\352ReO\352 ]",
-    "Ammonium picrate [ NH\352C\354H\350N\351O\355 ]",
-    "Ammonium selenate [ (NH\352)\350SeO\352 ]",
-    "Ammonium stearate [ NH\352C\347\356H\351\353O\350 ]",
-    "Ammonium sulfate [ (NH\352)\350SO\352 ]",
-    "Ammonium sulfite monohydrate [ (NH\352)\350SO\351\225H\350O ]",
-    "Ammonium tartrate [ (NH\352)\350C\352H\352O\354 ]",
-    "Ammonium tellurate [ (NH\352)\350TeO\352 ]",
-    "Ammonium tetrachloroplatinate(II) [ (NH\352)\350PtCl\352 ]",
-    "Ammonium tetrachlorozincate [ (NH\352)\350ZnCl\352 ]",
-    "Ammonium tetrafluoroborate [ NH\352BF\352 ]",
-    "Ammonium tetrathiotungstate [ (NH\352)\350WS\352 ]",
-    "Ammonium thiocyanate [ NH\352SCN ]",
-    "Ammonium thiosulfate [ (NH\352)\350S\350O\351 ]",
-    "Ammonium tungstate(VI) [ (NH\352)\347\360W\347\350O\352\347 ]",
-    "Ammonium tungstate(VI) pentahydrate [ (NH\352)\347\360W\347\350O\352\347\2255H\350O ]",
-    "Antimony [ Sb ]",
-    "Antimony pentachloride [ SbCl\353 ]",
-    "Antimony potassium tartrate trihydrate [ K\350(SbC\352H\350O\354)\350\2253H\350O ]",
-    "Antimony trichloride [ SbCl\351 ]",
-    "Antimony trifluoride [ SbF\351 ]",
-    "Antimony trioxide [ Sb\350O\351 ]",
-    "Antimony trisulfide [ Sb\350S\351 ]",
-    "Antimony(III) bromide [ SbBr\351 ]",
-    "Antimony(III) iodide [ SbI\351 ]",
-    "Antimony(III) selenide [ Sb\350Se\351 ]",
-    "Antimony(III) sulfate [ Sb\350(SO\352)\351 ]",
-    "Antimony(III) telluride [ Sb\350Te\351 ]",
-    "Antimony(III,V) oxide [ Sb\350O\352 ]",
-    "Antimony(V) fluoride [ SbF\353 ]",
-    "Antimony(V) oxide [ Sb\350O\353 ]",
-    "Antimony(V) sulfide [ Sb\350S\353 ]",
-    "Argon [ Ar ]",
-    "Arsenic [ As ]",
-    "Arsenic acid hemihydrate [ H\351AsO\352\2250.5H\350O ]",
-    "Arsenic diiodide [ AsI\350 ]",
-    "Arsenic pentoxide [ As\350O\353 ]",
-    "Arsenic trichloride [ AsCl\351 ]",
-    "Arsenic trioxide [ As\350O\351 ]",
-    "Arsenic trisulfide [ As\350S\351 ]",
-    "Arsenic(III) bromide [ AsBr\351 ]",
-    "Arsenic(III) ethoxide [ As(C\350H\353O)\351 ]",
-    "Arsenic(III) fluoride [ AsF\351 ]",
-    "Arsenic(III) iodide [ AsI\351 ]",
-    "Arsenic(III) selenide [ As\350Se\351 ]",
-    "Arsenic(III) telluride [ As\350Te\351 ]",
-    "Arsenic(V) fluoride [ AsF\353 ]",
-    "Arsine [ AsH\351 ]",
-    "Astatine [ At ]",
-    "Barium [ Ba ]",
-    "Barium acetate [ Ba(C\350H\351O\350)\350 ]",
-    "Barium acetate monohydrate [ Ba(C\350H\351O\350)\350\225H\350O ]",
-    "Barium azide [ Ba(N\351)\350 ]",
-    "Barium bromate monohydrate [ Ba(BrO\351)\350\225H\350O ]",
-    "Barium bromide [ BaBr\350 ]",
-    "Barium bromide dihydrate [ BaBr\350\2252H\350O ]",
-    "Barium carbonate [BaCO\351 ]",
-    "Barium chlorate [ Ba(ClO\351)\350 ]",
-    "Barium chlorate monohydrate [ Ba(ClO\351)\350\225H\350O ]",
-    "Barium chloride [ BaCl\350 ]",
-    "Barium chloride dihydrate [ BaCl\350\2252H\350O ]",
-    "Barium dithionate dihydrate [ BaS\350O\354\2252H\350O ]",
-    "Barium fluoride [ BaF\350 ]",
-    "Barium formate [ Ba(CHO\350)\350 ]",
-    "Barium hexaboride [ B\354Ba ]",
-    "Barium hexafluorosilicate [ BaSiF\354 ]",
-    "Barium hydride [ BaH\350 ]",
-    "Barium hydrogen phosphate [ BaHPO\352 ]",
-    "Barium hydroxide [ Ba(OH)\350 ]",
-    "Barium hydroxide monohydrate [ Ba(OH)\350\225H\350O ]",
-    "Barium hydroxide octahydrate [ Ba(OH)\350\2258H\350O ]",
-    "Barium hypophosphite monohydrate [ Ba(H\350PO\350)\350\225H\350O ]",
-    "Barium iodate [ Ba(IO\351)\350 ]",
-    "Barium iodate monohydrate [ Ba(IO\351)\350\225H\350O ]",
-    "Barium iodide [ BaI\350 ]",
-    "Barium iodide dihydrate [ BaI\350\2252H\350O ]",
-    "Barium metasilicate [ BaSiO\351 ]",
-    "Barium molybdate [ BaMoO\352 ]",
-    "Barium niobate [ Ba(NbO\351)\350 ]",
-    "Barium nitrate [ Ba(NO\351)\350 ]",
-    "Barium nitride [ Ba\351N\350 ]",
-    "Barium nitrite [ Ba(NO\350)\350 ]",
-    "Barium nitrite monohydrate [ Ba(NO\350)\350\225H\350O ]",
-    "Barium orthovanadate [ Ba\351(VO\352)\350 ]",
-    "Barium oxalate [ BaC\350O\352 ]",
-    "Barium oxalate monohydrate [ BaC\350O\352\225H\350O ]",
-    "Barium oxide [ BaO ]",
-    "Barium perchlorate [ Ba(ClO\352)\350 ]",
-    "Barium perchlorate trihydrate [ Ba(ClO\352)\350\2253H\350O ]",
-    "Barium permanganate [ Ba(MnO\352)\350 ]",
-    "Barium peroxide [ BaO\350 ]",
-    "Barium potassium chromate [ BaK\350(CrO\352)\350 ]",
-    "Barium pyrophosphate [ Ba\350P\350O\355 ]",
-    "Barium selenate [ BaSeO\352 ]",
-    "Barium selenide [ BaSe ]",
-    "Barium silicide [ BaSi\350 ]",
-    "Barium sodium niobate [ Ba\350Na(NbO\351)\353 ]",
-    "Barium stannate [ BaSnO\351 ]",
-    "Barium stearate [ Ba(C\347\356H\351\353O\350)\350 ]",
-    "Barium sulfate [ BaSO\352 ]",
-    "Barium sulfide [ BaS ]",
-    "Barium sulfite [ BaSO\351 ]",
-    "Barium tartrate [ BaC\352H\352O\354 ]",
-    "Barium tetracyanoplatinate(II) tetrahydrate [ BaPt(CN)\352\2254H\350O ]",
-    "Barium thiocyanate trihydrate [ Ba(SCN)\350\2253H\350O ]",
-    "Barium thiosulfate monohydrate [ BaS\350O\351\225H\350O ]",
-    "Barium titanate [ BaTiO\351 ]",
-    "Barium tungstate [ BaWO\352 ]",
-    "Barium zirconate [ BaZrO\351 ]",
-    "Berkelium (beta form) [ Bk ]",
-    "Beryllium [ Be ]",
-    "Beryllium 2,4-pentanedioate [ Be(CH\351COCHCOCH\351)\350 ]",
-    "Beryllium aluminate [ BeAl\350O\352 ]",
-    "Beryllium basic acetate [ Be\352O(C\350H\351O\350)\354 ]",
-    "Beryllium boride [ Be\350B ]",
-    "Beryllium boride [ Be\352B ]",
-    "Beryllium boride [ BeB\354 ]",
-    "Beryllium bromide [ BeBr\350 ]",
-    "Beryllium carbide [ Be\350C ]",
-    "Beryllium chloride [ BeCl\350 ]",
-    "Beryllium fluoride [ BeF\350 ]",
-    "Beryllium hydride [ BeH\350 ]",
-    "Beryllium hydroxide (alpha) [ Be(OH)\350 ]",
-    "Beryllium iodide [ BeI\350 ]",
-    "Beryllium nitrate trihydrate [ Be(NO\351)\350\2253H\350O ]",
-    "Beryllium nitride [ Be\351N\350 ]",
-    "Beryllium oxide [ BeO ]",
-    "Beryllium selenate tetrahydrate [ BeSeO\352\2254H\350O ]",
-    "Beryllium sulfate [ BeSO\352 ]",
-    "Beryllium sulfate tetrahydrate [ BeSO\352\2254H\350O ]",
-    "Beryllium sulfide [ BeS ]",
-    "Bismuth [ Bi ]",
-    "Bismuth arsenate [ BiAsO\352 ]",
-    "Bismuth basic carbonate [ (BiO)\350CO\351 ]",
-    "Bismuth citrate [ BiC\354H\353O\355 ]",
-    "Bismuth hexafluoro-2,4-pentanedioate [ C\347\353H\351BiF\347\356O\354 ]",
-    "Bismuth hydroxide [ Bi(OH)\351 ]",
-    "Bismuth molybdate [ Bi\350(MoO\352)\351 ]",
-    "Bismuth molybdate [ Bi\350MoO\354 ]",
-    "Bismuth nitrate pentahydrate [ Bi(NO\351)\351\2255H\350O ]",
-    "Bismuth oxybromide [ BiOBr ]",
-    "Bismuth oxychloride [ BiOCl ]",
-    "Bismuth oxyiodide [ BiOI ]",
-    "Bismuth oxynitrate [ BiONO\351 ]",
-    "Bismuth pentafluoride [ BiF\353 ]",
-    "Bismuth phosphate [ BiPO\352 ]",
-    "Bismuth selenide [ Bi\350Se\351 ]",
-    "Bismuth subnitrate [ Bi\353O(OH)\357(NO\351)\352 ]",
-    "Bismuth sulfate [ Bi\350(SO\352)\351 ]",
-    "Bismuth tetroxide [ Bi\350O\352 ]",
-    "Bismuth titanate [ Bi\352(TiO\352)\351 ]",
-    "Bismuth tribromide [ BiBr\351 ]",
-    "Bismuth trichloride [ BiCl\351 ]",
-    "Bismuth trifluoride [ BiF\351 ]",
-    "Bismuth triiodide [ BiI\351 ]",
-    "Bismuth trimethyl [ Bi(CH\351)\351 ]",
-    "Bismuth trioxide [ Bi\350O\351 ]",
-    "Bismuth trisulfide [ Bi\350S\351 ]",
-    "Bismuth vanadate [ BiVO\352 ]",
-    "Borazine [ B\351N\351H\354 ]",
-    "Boric acid [ H\351BO\351 ]",
-    "Boron [ B ]",
-    "Boron arsenide [ BAs ]",
-    "Boron carbide [ B\352C ]",
-    "Boron nitride [ BN ]",
-    "Boron sulfide [ B\350S\351 ]",
-    "Boron tribromide [ BBr\351 ]",
-    "Boron trichloride [ BCl\351 ]",
-    "Boron trifluoride [ BF\351 ]",
-    "Boron trifluoride etherate [ BF\351(C\350H\353)\350O ]",
-    "Boron triiodide [ BI\351 ]",
-    "Boron trioxide [ B\350O\351 ]",
-    "Bromine [ Br\350 ]",
-    "Bromine pentafluoride [ BrF\353 ]",
-    "Bromine trifluoride [ BrF\351 ]",
-    "Bromogermane [ GeH\351Br ]",
-    "Bromotrichlorosilane [ SiBrCl\351 ]",
-    "Cadmium [ Cd ]",
-    "Cadmium acetate [ Cd(C\350H\351O\350)\350 ]",
-    "Cadmium acetate dihydrate [ Cd(C\350H\351O\350)\350\2252H\350O ]",
-    "Cadmium antimonide [ CdSb ]",
-    "Cadmium arsenide [ Cd\351As\350 ]",
-    "Cadmium azide [ Cd(N\351)\350 ]",
-    "Cadmium bromide [ CdBr\350 ]",
-    "Cadmium carbonate [ CdCO\351 ]",
-    "Cadmium chlorate dihydrate [ Cd(ClO\351)\350\2252H\350O ]",
-    "Cadmium chloride [ CdCl\350 ]",
-    "Cadmium chloride hemipentahydrate [ CdCl\350\2252.5H\350O ]",
-    "Cadmium chromate [ CdCrO\352 ]",
-    "Cadmium cyanide [ Cd(CN)\350 ]",
-    "Cadmium fluoride [ CdF\350 ]",
-    "Cadmium hydroxide [ Cd(OH)\350 ]",
-    "Cadmium iodate [ Cd(IO\351)\350 ]",
-    "Cadmium iodide [ CdI\350 ]",
-    "Cadmium metasilicate [ CdSiO\351 ]",
-    "Cadmium molybdate [ CdMoO\352 ]",
-    "Cadmium niobate [ Cd\350Nb\350O\355 ]",
-    "Cadmium nitrate [ Cd(NO\351)\350 ]",
-    "Cadmium nitrate tetrahydrate [ Cd(NO\351)\350\2254H\350O ]",
-    "Cadmium oxalate [ CdC\350O\352 ]",
-    "Cadmium oxide [ CdO ]",
-    "Cadmium perchlorate hexahydrate [ Cd(ClO\352)\350\2256H\350O ]",
-    "Cadmium phosphate [ Cd\351(PO\352)\350 ]",
-    "Cadmium selenate dihydrate [ CdSeO\352\2252H\350O ]",
-    "Cadmium selenide [ CdSe ]",
-    "Cadmium sulfate [ CdSO\352 ]",
-    "Cadmium sulfate monohydrate [ CdSO\352\225H\350O ]",
-    "Cadmium sulfate octahydrate [ CdSO\352\2258H\350O ]",
-    "Cadmium sulfide [ CdS ]",
-    "Cadmium telluride [ CdTe ]",
-    "Cadmium tellurite [ CdTeO\351 ]",
-    "Cadmium tetrafluoroborate [ Cd(BF\352)\350 ]",
-    "Cadmium tungstate [ CdWO\352 ]",
-    "Calcium [ Ca ]",
-    "Calcium acetate [ Ca(C\350H\351O\350)\350 ]",
-    "Calcium arsenate [ Ca\351(AsO\352)\350 ]",
-    "Calcium bromate [ Ca(BrO\351)\350 ]",
-    "Calcium bromide [ CaBr\350 ]",
-    "Calcium bromide hexahydrate [ CaBr\350\2256H\350O ]",
-    "Calcium carbide [ CaC\350 ]",
-    "Calcium carbonate [ CaCO\351 ]",
-    "Calcium chlorate [ Ca(ClO\351)\350 ]",
-    "Calcium chlorate dihydrate [ Ca(ClO\351)\350\2252H\350O ]",
-    "Calcium chloride [ CaCl\350 ]",
-    "Calcium chloride dihydrate [ CaCl\350\2252H\350O ]",
-    "Calcium chloride hexahydrate [ CaCl\350\2256H\350O ]",
-    "Calcium chloride monohydrate [ CaCl\350\225H\350O ]",
-    "Calcium chloride tetrahydrate [ CaCl\350\2254H\350O ]",
-    "Calcium chlorite [ Ca(ClO\350)\350 ]",
-    "Calcium chromate dihydrate [ CaCrO\352\2252H\350O ]",
-    "Calcium cyanamide [ CaCN\350 ]",
-    "Calcium dichromate trihydrate [ CaCr\350O\355\2253H\350O ]",
-    "Calcium dihydrogen phosphate monohydrate [ Ca(H\350PO\352)\350\225H\350O ]",
-    "Calcium fluoride [ CaF\350 ]",
-    "Calcium formate [ Ca(CHO\350)\350 ]",
-    "Calcium hexafluorosilicate dihydrate [ CaSiF\354\2252H\350O ]",
-    "Calcium hydride [ CaH\350 ]",
-    "Calcium hydrogen phosphate [ CaHPO\352 ]",
-    "Calcium hydrogen phosphate dihydrate [ CaHPO\352\2252H\350O ]",
-    "Calcium hydrogen sulfite [ CaH\350(SO\351)\350 ]",
-    "Calcium hydroxide [ Ca(OH)\350 ]",
-    "Calcium hydroxide phosphate [ Ca\353(OH)(PO\352)\351 ]",
-    "Calcium hypochlorite [ Ca(OCl)\350 ]",
-    "Calcium iodate [ Ca(IO\351)\350 ]",
-    "Calcium iodide [ CaI\350 ]",
-    "Calcium iodide hexahydrate [ CaI\350\2256H\350O ]",
-    "Calcium molybdate [ CaMoO\352 ]",
-    "Calcium nitrate [ Ca(NO\351)\350 ]",
-    "Calcium nitrate tetrahydrate [ Ca(NO\351)\350\2254H\350O ]",
-    "Calcium nitride [ Ca\351N\350 ]",
-    "Calcium nitrite [ Ca(NO\350)\350 ]",
-    "Calcium oxalate [ CaC\350O\352 ]",
-    "Calcium oxalate monohydrate [ CaC\350O\352\225H\350O ]",
-    "Calcium oxide [ CaO ]",
-    "Calcium perchlorate [ Ca(ClO\352)\350 ]",
-    "Calcium permanganate [ Ca(MnO\352)\350 ]",
-    "Calcium peroxide [ CaO\350 ]",
-    "Calcium phosphate [ Ca\351(PO\352)\350 ]",
-    "Calcium phosphide [ Ca\351P\350 ]",
-    "Calcium plumbate [ Ca\350PbO\352 ]",
-    "Calcium pyrophosphate [ Ca\350P\350O\355 ]",
-    "Calcium selenate dihydrate [ CaSeO\352\2252H\350O ]",
-    "Calcium selenide [ CaSe ]",
-    "Calcium silicate [ CaSiO\351 ]",
-    "Calcium silicide [ CaSi ]",
-    "Calcium silicide [ CaSi\350 ]",
-    "Calcium sulfate [ CaSO\352 ]",
-    "Calcium sulfate dihydrate [ CaSO\352\2252H\350O ]",
-    "Calcium sulfide [ CaS ]",
-    "Calcium telluride [ CaTe ]",
-    "Calcium thiosulfate hexahydrate [ CaS\350O\351\2256H\350O ]",
-    "Calcium titanate [ CaTiO\351 ]",
-    "Calcium tungstate [ CaWO\352 ]",
-    "Californium [ Cf ]",
-    "Carbon (diamond) [ C ]",
-    "Carbon (graphite) [ C ]",
-    "Carbon dioxide [ CO\350 ]",
-    "Carbon diselenide [ CSe\350 ]",
-    "Carbon disulfide [ CS\350 ]",
-    "Carbon monoxide [ CO ]",
-    "Carbon suboxide [ C\351O\350 ]",
-    "Carbon subsulfide [ C\351S\350 ]",
-    "Carbon sulfide selenide [ CSSe ]",
-    "Carbon tetrachloride [ CCl\352 ]",
-    "Carbon tetrafluoride [ CF\352 ]",
-    "Carbonyl bromide [ COBr\350 ]",
-    "Carbonyl chloride [ COCl\350 ]",
-    "Carbonyl fluoride [ CF\350O ]",
-    "Carbonyl sulfide [ COS ]",
-    "Cerium [ Ce ]",
-    "Cerium boride [ CeB\354 ]",
-    "Cerium carbide [ Ce\350C\351 ]",
-    "Cerium carbide [ CeC\350 ]",
-    "Cerium dioxide [ CeO\350 ]",
-    "Cerium nitride [ CeN ]",
-    "Cerium silicide [ CeSi\350 ]",
-    "Cerium trichloride [ CeCl\351 ]",
-    "Cerium(II) hydride [ CeH\350 ]",
-    "Cerium(II) iodide [ CeI\350 ]",
-    "Cerium(II) sulfide [ CeS ]",
-    "Cerium(III) 2,4-pentanedioate trihydrate [ Ce(CH\351COCHCOCH\351)\351\2253H\350O ]",
-    "Cerium(III) bromide [ CeBr\351 ]",
-    "Cerium(III) bromide heptahydrate [ CeBr\351\2257H\350O ]",
-    "Cerium(III) fluoride [ CeF\351 ]",
-    "Cerium(III) iodide [ CeI\351 ]",
-    "Cerium(III) oxide [ Ce\350O\351 ]",
-    "Cerium(III) sulfate octahydrate [ Ce\350(SO\352)\351\2258H\350O ]",
-    "Cerium(III) sulfide [ Ce\350S\351 ]",
-    "Cerium(III) tungstate [ Ce\350(WO\352)\351 ]",
-    "Cerium(IV) fluoride [ CeF\352 ]",
-    "Cerium(IV) sulfate tetrahydrate [ Ce(SO\352)\350\2254H\350O ]",
-    "Cesium [ Cs ]",
-    "Cesium acetate [ CsC\350H\351O\350 ]",
-    "Cesium aluminum sulfate dodecahydrate [ CsAl(SO\352)\350\22512H\350O ]",
-    "Cesium amide [ CsNH\350 ]",
-    "Cesium azide [ CsN\351 ]",
-    "Cesium bromate [ CsBrO\351 ]",
-    "Cesium bromide [ CsBr ]",
-    "Cesium carbonate [ Cs\350CO\351 ]",
-    "Cesium chlorate [ CsClO\351 ]",
-    "Cesium chloride [ CsCl ]",
-    "Cesium chromate(IV) [ Cs\352CrO\352 ]",
-    "Cesium cyanide [ CsCN ]",
-    "Cesium fluoride [ CsF ]",
-    "Cesium fluoroborate [ CsBF\352 ]",
-    "Cesium formate [ CsCHO\350 ]",
-    "Cesium hydride [ CsH ]",
-    "Cesium hydrogen fluoride [ CsHF\350 ]",
-    "Cesium hydrogen sulfate [ CsHSO\352 ]",
-    "Cesium hydroxide [ CsOH ]",
-    "Cesium iodate [ CsIO\351 ]",
-    "Cesium iodide [ CsI ]",
-    "Cesium metaborate [ CsBO\350 ]",
-    "Cesium molybdate [ Cs\350MoO\352 ]",
-    "Cesium nitrate [ CsNO\351 ]",
-    "Cesium nitrite [ CsNO\350 ]",
-    "Cesium oxide [ Cs\350O ]",
-    "Cesium perchlorate [ CsClO\352 ]",
-    "Cesium periodate [ CsIO\352 ]",
-    "Cesium sulfate [ Cs\350SO\352 ]",
-    "Cesium sulfide [ Cs\350S ]",
-    "Cesium superoxide [ CsO\350 ]",
-    "Cesium trioxide [ Cs\350O\351 ]",
-    "Chlorine [ Cl\350 ]",
-    "Chlorine dioxide [ ClO\350 ]",
-    "Chlorine monofluoride [ ClF ]",
-    "Chlorine perchlorate [ ClOClO\351 ]",
-    "Chlorine trifluoride [ ClF\351 ]",
-    "Chloroauric(III) acid tetrahydrate [ HAuCl\352\2254H\350O ]",
-    "Chlorodiethylaluminum [ AlCl(C\350H\353)\350 ]",
-    "Chlorodiisobutylaluminum [ AlCl(C\352H\357)\350 ]",
-    "Chlorogermane [ GeH\351Cl ]",
-    "Chlorosilane [ ClH\351Si ]",
-    "Chlorosulfonic acid [ SO\350(OH)Cl ]",
-    "Chromium [ Cr ]",
-    "Chromium antimonide [ CrSb ]",
-    "Chromium arsenide [ Cr\350As ]",
-    "Chromium boride [ Cr\350B ]",
-    "Chromium boride [ Cr\353B\351 ]",
-    "Chromium boride [ CrB ]",
-    "Chromium boride [ CrB\350 ]",
-    "Chromium carbide [ Cr\351C\350 ]",
-    "Chromium carbonyl [ Cr(CO)\354 ]",
-    "Chromium nitride [ Cr\350N ]",
-    "Chromium nitride [ CrN ]",
-    "Chromium phosphide [ CrP ]",
-    "Chromium selenide [ CrSe ]",
-    "Chromium silicide [ Cr\351Si ]",
-    "Chromium silicide [ CrSi\350 ]",
-    "Chromium(II) acetate monohydrate [ Cr(C\350H\351O\350)\350\225H\350O ]",
-    "Chromium(II) bromide [ CrBr\350 ]",
-    "Chromium(II) chloride [ CrCl\350 ]",
-    "Chromium(II) fluoride [ CrF\350 ]",
-    "Chromium(II) iodide [ CrI\350 ]",
-    "Chromium(II) oxalate monohydrate [ CrC\350O\352\225H\350O ]",
-    "Chromium(II,III) oxide [ Cr\351O\352 ]",
-    "Chromium(III) 2,4-pentanedioate [ Cr(CH\351COCHCOCH\351)\351 ]",
-    "Chromium(III) bromide [ CrBr\351 ]",
-    "Chromium(III) chloride [ CrCl\351 ]",
-    "Chromium(III) fluoride [ CrF\351 ]",
-    "Chromium(III) fluoride trihydrate [ CrF\351\2253H\350O ]",
-    "Chromium(III) iodide [ CrI\351 ]",
-    "Chromium(III) nitrate nonahydrate [ Cr(NO\351)\351\2259H\350O ]",
-    "Chromium(III) oxide [ Cr\350O\351 ]",
-    "Chromium(III) phosphate [ CrPO\352 ]",
-    "Chromium(III) phosphate hexahydrate [ CrPO\352\2256H\350O ]",
-    "Chromium(III) potassium sulfate dodecahydrate [ CrK(SO\352)\350\22512H\350O ]",
-    "Chromium(III) sulfate [ Cr\350(SO\352)\351 ]",
-    "Chromium(III) sulfide [ Cr\350S\351 ]",
-    "Chromium(III) telluride [ Cr\350Te\351 ]",
-    "Chromium(IV) chloride [ CrCl\352 ]",
-    "Chromium(IV) fluoride [ CrF\352 ]",
-    "Chromium(IV) oxide [ CrO\350 ]",
-    "Chromium(V) fluoride [ CrF\353 ]",
-    "Chromium(VI) dichloride dioxide [ CrO\350Cl\350 ]",
-    "Chromium(VI) oxide [ CrO\351 ]",
-    "Cobalt [ Co ]",
-    "Cobalt arsenide [ CoAs ]",
-    "Cobalt arsenide [ CoAs\350 ]",
-    "Cobalt arsenide [ CoAs\351 ]",
-    "Cobalt boride [ Co\350B ]",
-    "Cobalt boride [ CoB ]",
-    "Cobalt phosphide [ Co\350P ]",
-    "Cobalt silicide [ CoSi\350 ]",
-    "Cobalt(II) 2,4-pentanedioate [ C\347\360H\347\352CoO\352 ]",
-    "Cobalt(II) acetate tetrahydrate [ Co(C\350H\351O\350)\350\2254H\350O ]",
-    "Cobalt(II) arsenate octahydrate [ Co\351(AsO\352)\350\2258H\350O ]",
-    "Cobalt(II) bromate hexahydrate [ Co(BrO\351)\350\2256H\350O ]",
-    "Cobalt(II) bromide [ CoBr\350 ]",
-    "Cobalt(II) bromide hexahydrate [ CoBr\350\2256H\350O ]",
-    "Cobalt(II) carbonate [ CoCO\351 ]",
-    "Cobalt(II) chloride [ CoCl\350 ]",
-    "Cobalt(II) chloride dihydrate [ CoCl\350\2252H\350O ]",
-    "Cobalt(II) chloride hexahydrate [ CoCl\350\2256H\350O ]",
-    "Cobalt(II) chromate [ CoCrO\352 ]",
-    "Cobalt(II) cyanide [ Co(CN)\350 ]",
-    "Cobalt(II) fluoride [ CoF\350 ]",
-    "Cobalt(II) fluoride tetrahydrate [ CoF\350\2254H\350O ]",
-    "Cobalt(II) formate dihydrate [ Co(CHO\350)\350\2252H\350O ]",
-    "Cobalt(II) hexafluorosilicate hexahydrate [ CoSiF\354\2256H\350O ]",
-    "Cobalt(II) hydroxide [ Co(OH)\350 ]",
-    "Cobalt(II) iodate [ Co(IO\351)\350 ]",
-    "Cobalt(II) iodide [ CoI\350 ]",
-    "Cobalt(II) molybdate [ CoMoO\352 ]",
-    "Cobalt(II) nitrate [ Co(NO\351)\350 ]",
-    "Cobalt(II) nitrate hexahydrate [ Co(NO\351)\350\2256H\350O ]",
-    "Cobalt(II) oxalate [ CoC\350O\352 ]",
-    "Cobalt(II) oxide [ CoO ]",
-    "Cobalt(II) perchlorate [ Co(ClO\352)\350 ]",
-    "Cobalt(II) perchlorate hexahydrate [ Co(ClO\352)\350\2256H\350O ]",
-    "Cobalt(II) phosphate octahydrate [ Co\351(PO\352)\350\2258H\350O ]",
-    "Cobalt(II) potassium sulfate hexahydrate [ CoK\350(SO\352)\350\2256H\350O ]",
-    "Cobalt(II) selenate pentahydrate [ CoSeO\352\2255H\350O ]",
-    "Cobalt(II) selenide [ CoSe ]",
-    "Cobalt(II) stannate [ Co\350SnO\352 ]",
-    "Cobalt(II) stearate [ Co(C\347\356H\351\353O\350)\350 ]",
-    "Cobalt(II) sulfate [ CoSO\352 ]",
-    "Cobalt(II) sulfate heptahydrate [ CoSO\352\2257H\350O ]",
-    "Cobalt(II) sulfate monohydrate [ CoSO\352\225H\350O ]",
-    "Cobalt(II) sulfide [ CoS ]",
-    "Cobalt(II) telluride [ CoTe ]",
-    "Cobalt(II) titanate [ CoTiO\351 ]",
-    "Cobalt(II) tungstate [ CoWO\352 ]",
-    "Cobalt(II,III) oxide [ Co\351O\352 ]",
-    "Cobalt(III) fluoride [ CoF\351 ]",
-    "Cobalt(III) fluoride dihydrate [ CoF\351\2252H\350O ]",
-    "Cobalt(III) hydroxide [ Co(OH)\351 ]",
-    "Cobalt(III) nitrate [ Co(NO\351)\351 ]",
-    "Cobalt(III) oxide [ Co\350O\351 ]",
-    "Cobalt(III) potassium nitrite sesquihydrate [ CoK\351(NO\350)\354\2251.5H\350O ]",
-    "Cobalt(III) sulfide [ Co\350S\351 ]",
-    "Cobalt(III) titanate [ Co\350TiO\352 ]",
-    "Copper [ Cu ]",
-    "Copper phosphide [ CuP\350 ]",
-    "Copper(I) bromide [ CuBr ]",
-    "Copper(I) chloride [ CuCl ]",
-    "Copper(I) cyanide [ CuCN ]",
-    "Copper(I) fluoride [ CuF ]",
-    "Copper(I) iodide [ CuI ]",
-    "Copper(I) oxide [ Cu\350O ]",
-    "Copper(I) selenide [ Cu\350Se ]",
-    "Copper(I) sulfide [ Cu\350S ]",
-    "Copper(I) sulfite monohydrate [ Cu\350SO\351\225H\350O ]",
-    "Copper(I) telluride [ Cu\350Te ]",
-    "Copper(I) thiocyanate [ CuSCN ]",
-    "Copper(II) 1,1,1-trifluoro-2,4-pentanedioate [ C\347\360H\356CuF\354O\352 ]",
-    "Copper(II) acetate monohydrate [ Cu(C\350H\351O\350)\350\225H\350O ]",
-    "Copper(II) azide [ Cu(N\351)\350 ]",
-    "Copper(II) borate [ Cu(BO\350)\350 ]",
-    "Copper(II) bromide [ CuBr\350 ]",
-    "Copper(II) carbonate hydroxide [ CuCO\351\225Cu(OH)\350 ]",
-    "Copper(II) chlorate hexahydrate [ Cu(ClO\351)\350\2256H\350O ]",
-    "Copper(II) chloride [ CuCl\350 ]",
-    "Copper(II) chloride dihydrate [ CuCl\350\2252H\350O ]",
-    "Copper(II) chromite [ CuCr\350O\352 ]",
-    "Copper(II) dichromate dihydrate [ CuCr\350O\355\2252H\350O ]",
-    "Copper(II) ethylacetoacetate [ C\347\350H\347\356CuO\354 ]",
-    "Copper(II) fluoride [ CuF\350 ]",
-    "Copper(II) fluoride dihydrate [ CuF\350\2252H\350O ]",
-    "Copper(II) hexafluorosilicate tetrahydrate [ CuSiF\354\2254H\350O ]",
-    "Copper(II) hydroxide [ Cu(OH)\350 ]",
-    "Copper(II) iodate [ Cu(IO\351)\350 ]",
-    "Copper(II) iodate monohydrate [ Cu(IO\351)\350\225H\350O ]",
-    "Copper(II) molybdate [ CuMoO\352 ]",
-    "Copper(II) nitrate [ Cu(NO\351)\350 ]",
-    "Copper(II) nitrate hexahydrate [ Cu(NO\351)\350\2256H\350O ]",
-    "Copper(II) nitrate trihydrate [ Cu(NO\351)\350\2253H\350O ]",
-    "Copper(II) oxide [ CuO ]",
-    "Copper(II) perchlorate hexahydrate [ Cu(ClO\352)\350\2256H\350O ]",
-    "Copper(II) selenate pentahydrate [ CuSeO\352\2255H\350O ]",
-    "Copper(II) selenide [ CuSe ]",
-    "Copper(II) selenite dihydrate [ CuSeO\351\2252H\350O ]",
-    "Copper(II) sulfate [ CuSO\352 ]",
-    "Copper(II) sulfate pentahydrate [ CuSO\352\2255H\350O ]",
-    "Copper(II) sulfide [ CuS ]",
-    "Copper(II) telluride [ CuTe ]",
-    "Copper(II) tungstate [ CuWO\352 ]",
-    "Curium [ Cm ]",
-    "Cyanogen [ C\350N\350 ]",
-    "Cyanogen bromide [ BrCN ]",
-    "Cyanogen chloride [ ClCN ]",
-    "Cyanogen iodide [ ICN ]",
-    "Cyclopentasilane [ Si\353H\347\360 ]",
-    "Decaborane(14) [ B\347\360H\347\352 ]",
-    "Diarsine [ As\350H\352 ]",
-    "Diborane [ B\350H\354 ]",
-    "Dibromodichlorosilane [ SiBr\350Cl\350 ]",
-    "Dibromogermane [ GeH\350Br\350 ]",
-    "Dichlorine heptoxide [ Cl\350O\355 ]",
-    "Dichlorodimethylgermane [ Ge(CH\351)\350Cl\350 ]",
-    "Dichlorogermane [ GeH\350Cl\350 ]",
-    "Dichlorosilane [ Cl\350H\350Si ]",
-    "trans-Difluorodiazine [ F\350N\350 ]",
-    "cis-Difluorodiazine [ F\350N\350 ]",
-    "Difluorophosphoric acid [ HPO\350F\350 ]",
-    "Dimethyl mercury [ Hg(CH\351)\350 ]",
-    "(Dimethylamino)trimethystannane [ Sn(CH\351)\351N(CH\351)\350 ]",
-    "Diphosphorus tetraiodide [ P\350I\352 ]",
-    "Disilane [ H\354Si\350 ]",
-    "Disiloxane [ H\354OSi\350 ]",
-    "Dysprosium [ Dy ]",
-    "Dysprosium boride [ B\352Dy ]",
-    "Dysprosium oxide [ Dy\350O\351 ]",
-    "Dysprosium silicide [ DySi\350 ]",
-    "Dysprosium(II) iodide [ DyI\350 ]",
-    "Dysprosium(III) bromide [ DyBr\351 ]",
-    "Dysprosium(III) chloride [ DyCl\351 ]",
-    "Dysprosium(III) fluoride [ DyF\351 ]",
-    "Dysprosium(III) iodide [ DyI\351 ]",
-    "Dysprosium(III) nitrate pentahydrate [ Dy(NO\351)\351\2255H\350O ]",
-    "Dysprosium(III) sulfate octahydrate [ Dy\350(SO\352)\351\2258H\350O ]",
-    "Dysprosium(III) sulfide [ Dy\350S\351 ]",
-    "Dysprosium(III) telluride [ Dy\350Te\351 ]",
-    "Einsteinium [ Es ]",
-    "Erbium [ Er ]",
-    "Erbium boride [ B\352Er ]",
-    "Erbium bromide [ Br\351Er ]",
-    "Erbium fluoride [ ErF\351 ]",
-    "Erbium iodide [ ErI\351 ]",
-    "Erbium oxide [ Er\350O\351 ]",
-    "Erbium silicide [ ErSi\350 ]",
-    "Europium [ Eu ]",
-    "Europium boride [ B\354Eu ]",
-    "Europium oxide [ Eu\350O\351 ]",
-    "Europium silicide [ EuSi\350 ]",
-    "Europium(II) bromide [ EuBr\350 ]",
-    "Europium(II) chloride [ EuCl\350 ]",
-    "Europium(II) fluoride [ EuF\350 ]",
-    "Europium(II) iodide [ EuI\350 ]",
-    "Europium(II) selenide [ EuSe ]",
-    "Europium(II) sulfate [ EuSO\352 ]",
-    "Europium(II) sulfide [ EuS ]",
-    "Europium(II) telluride [ EuTe ]",
-    "Europium(III) chloride [ EuCl\351 ]",
-    "Europium(III) chloride hexahydrate [ EuCl\351\2256H\350O ]",
-    "Europium(III) fluoride [ EuF\351 ]",
-    "Europium(III) iodide [ EuI\351 ]",
-    "Europium(III) sulfate [ Eu\350(SO\352)\351 ]",
-    "Fermium [ Fm ]",
-    "Fluorine [ F\350 ]",
-    "Fluorophosphonic acid [ H\350PFO\351 ]",
-    "Fluorosulfonic acid [ SO\350(OH)F ]",
-    "Francium [ Fr ]",
-    "Gadolinium [ Gd ]",
-    "Gadolinium boride [ GdB\354 ]",
-    "Gadolinium nitride [ GdN ]",
-    "Gadolinium oxide [ Gd\350O\351 ]",
-    "Gadolinium silicide [ GdSi\350 ]",
-    "Gadolinium(II) iodide [ GdI\350 ]",
-    "Gadolinium(II) selenide [ GdSe ]",
-    "Gadolinium(III) bromide [ GdBr\351 ]",
-    "Gadolinium(III) chloride [ GdCl\351 ]",
-    "Gadolinium(III) chloride hexahydrate [ GdCl\351\2256H\350O ]",
-    "Gadolinium(III) fluoride [ GdF\351 ]",
-    "Gadolinium(III) iodide [ GdI\351 ]",
-    "Gadolinium(III) nitrate hexahydrate [ Gd(NO\351)\351\2256H\350O ]",
-    "Gadolinium(III) nitrate pentahydrate [ Gd(NO\351)\351\2255H\350O ]",
-    "Gadolinium(III) sulfate [ Gd\350(SO\352)\351 ]",
-    "Gadolinium(III) sulfate octahydrate [ Gd\350(SO\352)\351\2258H\350O ]",
-    "Gadolinium(III) sulfide [ Gd\350S\351 ]",
-    "Gadolinium(III) telluride [ Gd\350Te\351 ]",
-    "Gallium [ Ga ]",
-    "Gallium antimonide [ GaSb ]",
-    "Gallium arsenide [ GaAs ]",
-    "Gallium nitride [ GaN ]",
-    "Gallium oxide [ Ga\350O\351 ]",
-    "Gallium phosphide [ GaP ]",
-    "Gallium suboxide [ Ga\350O ]",
-    "Gallium trichloride [ GaCl\351 ]",
-    "Gallium(II) chloride [ GaCl\350 ]",
-    "Gallium(II) selenide [ GaSe ]",
-    "Gallium(II) sulfide [ GaS ]",
-    "Gallium(II) telluride [ GaTe ]",
-    "Gallium(III) 2,4-pentanedioate [ Ga(CH\351COCHCOCH\351)\351 ]",
-    "Gallium(III) bromide [ GaBr\351 ]",
-    "Gallium(III) fluoride [ GaF\351 ]",
-    "Gallium(III) hydride [ GaH\351 ]",
-    "Gallium(III) iodide [ GaI\351 ]",
-    "Gallium(III) oxide hydroxide [ GaOOH ]",
-    "Gallium(III) selenide [ Ga\350Se\351 ]",
-    "Gallium(III) sulfide [ Ga\350S\351 ]",
-    "Gallium(III) telluride [ Ga\350Te\351 ]",
-    "Germane [ GeH\352 ]",
-    "Germanium [ Ge ]",
-    "Germanium dioxide [ GeO\350 ]",
-    "Germanium tetrachloride [ GeCl\352 ]",
-    "Germanium(II) bromide [ GeBr\350 ]",
-    "Germanium(II) fluoride [ GeF\350 ]",
-    "Germanium(II) iodide [ GeI\350 ]",
-    "Germanium(II) selenide [ GeSe ]",
-    "Germanium(II) sulfide [ GeS ]",
-    "Germanium(II) telluride [ GeTe ]",
-    "Germanium(IV) bromide [ GeBr\352 ]",
-    "Germanium(IV) fluoride [ GeF\352 ]",
-    "Germanium(IV) iodide [ GeI\352 ]",
-    "Germanium(IV) selenide [ GeSe\350 ]",
-    "Germanium(IV) sulfide [ GeS\350 ]",
-    "Gold [ Au ]",
-    "Gold(I) bromide [ AuBr ]",
-    "Gold(I) chloride [ AuCl ]",
-    "Gold(I) cyanide [ AuCN ]",
-    "Gold(I) iodide [ AuI ]",
-    "Gold(I) sulfide [ Au\350S ]",
-    "Gold(III) chloride [ AuCl\351 ]",
-    "Gold(III) fluoride [ AuF\351 ]",
-    "Gold(III) selenide [ Au\350Se\351 ]",
-    "Hafnium [ Hf ]",
-    "Hafnium boride [ HfB\350 ]",
-    "Hafnium carbide [ HfC ]",
-    "Hafnium dioxide [ HfO\350 ]",
-    "Hafnium hydride [ HfH\350 ]",
-    "Hafnium nitride [ HfN ]",
-    "Hafnium phosphide [ HfP ]",
-    "Hafnium silicide [ HfSi\350 ]",
-    "Hafnium(IV) bromide [ HfBr\352 ]",
-    "Hafnium(IV) fluoride [ HfF\352 ]",
-    "Hafnium(IV) iodide [ HfI\352 ]",
-    "Hafnium(IV) selenide [ HfSe\350 ]",
-    "Hafnium(IV) silicate [ HfSiO\352 ]",
-    "Hafnium(IV) sulfide [ HfS\350 ]",
-    "Helium [ He ]",
-    "Heptasilane [ Si\355H\347\354 ]",
-    "Hexaborane(10) [ B\354H\347\360 ]",
-    "Hexabromosilane [ Br\354Si\350 ]",
-    "Hexachlorodisilane [ Cl\354Si\350 ]",
-    "Hexasilane [ Si\354H\347\352 ]",
-    "Holmium [ Ho ]",
-    "Holmium bromide [ Br\351Ho ]",
-    "Holmium chloride [ HoCl\351 ]",
-    "Holmium fluoride [ HoF\351 ]",
-    "Holmium iodide [ HoI\351 ]",
-    "Holmium nitride [ HoN ]",
-    "Holmium oxide [ Ho\350O\351 ]",
-    "Holmium silicide [ HoSi\350 ]",
-    "Holmium sulfide [ Ho\350S\351 ]",
-    "Hydrazine [ N\350H\352 ]",
-    "Hydrazine dihydrochloride [ N\350H\352\2252HCl ]",
-    "Hydrazine hydrobromide [ N\350H\352\225HBr ]",
-    "Hydrazine hydrochloride [ N\350H\352\225HCl ]",
-    "Hydrazine monohydrate [ N\350H\352\225H\350O ]",
-    "Hydrazine perchlorate hemihydrate [ N\350H\352\225HClO\352\2250.5H\350O ]",
-    "Hydrazine sulfate [ N\350H\352\225H\350SO\352 ]",
-    "Hydrogen [ H\350 ]",
-    "Hydrogen bromide [ HBr ]",
-    "Hydrogen bromide-d [ BrD ]",
-    "Hydrogen chloride [ HCl ]",
-    "Hydrogen chloride dihydrate [ HCl\2252H\350O ]",
-    "Hydrogen chloride-d [ ClD ]",
-    "Hydrogen cyanide [ HCN ]",
-    "Hydrogen disulfide [ H\350S\350 ]",
-    "Hydrogen fluoride [ HF ]",
-    "Hydrogen iodide [ HI ]",
-    "Hydrogen iodide-d [ DI ]",
-    "Hydrogen peroxide [ H\350O\350 ]",
-    "Hydrogen selenide [ H\350Se ]",
-    "Hydrogen sulfide [ H\350S ]",
-    "Hydrogen-d2 [ D\350 ]",
-    "Hydrogen-t2 [ T\350 ]",
-    "Hydroxylamine [ H\350NOH ]",
-    "Hydroxylamine hydrobromide [ H\350NOH\225HBr ]",
-    "Hydroxylamine hydrochloride [ H\350NOH\225HCl ]",
-    "Indium [ In ]",
-    "Indium antimonide [ InSb ]",
-    "Indium arsenide [ InAs ]",
-    "Indium nitride [ InN ]",
-    "Indium oxide [ In\350O\351 ]",
-    "Indium phosphide [ InP ]",
-    "Indium(I) bromide [ InBr ]",
-    "Indium(I) chloride [ InCl ]",
-    "Indium(I) iodide [ InI ]",
-    "Indium(II) bromide [ InBr\350 ]",
-    "Indium(II) chloride [ InCl\350 ]",
-    "Indium(II) sulfide [ InS ]",
-    "Indium(III) bromide [ InBr\351 ]",
-    "Indium(III) chloride [ InCl\351 ]",
-    "Indium(III) fluoride [ InF\351 ]",
-    "Indium(III) hydroxide [ In(OH)\351 ]",
-    "Indium(III) iodide [ InI\351 ]",
-    "Indium(III) perchlorate octahydrate [ In(ClO\352)\351\2258H\350O ]",
-    "Indium(III) phosphate [ InPO\352 ]",
-    "Indium(III) selenide [ In\350Se\351 ]",
-    "Indium(III) sulfate [ In\350(SO\352)\351 ]",
-    "Indium(III) sulfide [ In\350S\351 ]",
-    "Indium(III) telluride [ In\350Te\351 ]",
-    "Iodic acid [ HIO\351 ]",
-    "Iodine [ I\350 ]",
-    "Iodine bromide [ IBr ]",
-    "Iodine heptafluoride [ IF\355 ]",
-    "Iodine monochloride [ ICl ]",
-    "Iodine pentafluoride [ IF\353 ]",
-    "Iodine pentoxide [ I\350O\353 ]",
-    "Iodine tetroxide [ I\350O\352 ]",
-    "Iodine trichloride [ ICl\351 ]",
-    "Iodosilane [ H\351ISi ]",
-    "Iridium [ Ir ]",
-    "Iridium dioxide [ IrO\350 ]",
-    "Iridium(III) bromide [ IrBr\351 ]",
-    "Iridium(III) chloride [ IrCl\351 ]",
-    "Iridium(III) fluoride [ IrF\351 ]",
-    "Iridium(III) iodide [ IrI\351 ]",
-    "Iridium(III) sulfide [ Ir\350S\351 ]",
-    "Iridium(IV) sulfide [ IrS\350 ]",
-    "Iridium(VI) fluoride [ IrF\354 ]",
-    "Iron [ Fe ]",
-    "Iron arsenide [ FeAs ]",
-    "Iron boride [ Fe\350B ]",
-    "Iron boride [ FeB ]",
-    "Iron carbide [ Fe\351C ]",
-    "Iron disilicide [ FeSi\350 ]",
-    "Iron disulfide [ FeS\350 ]",
-    "Iron dodecacarbonyl [ Fe\351(CO)\347\350 ]",
-    "Iron nonacarbonyl [ Fe\350(CO)\357 ]",
-    "Iron pentacarbonyl [ Fe(CO)\353 ]",
-    "Iron phosphide [ Fe\350P ]",
-    "Iron phosphide [ Fe\351P ]",
-    "Iron phosphide [ FeP ]",
-    "Iron silicide [ FeSi ]",
-    "Iron(II) aluminate [ Fe(AlO\350)\350 ]",
-    "Iron(II) bromide [ FeBr\350 ]",
-    "Iron(II) bromide hexahydrate [ FeBr\350\2256H\350O ]",
-    "Iron(II) carbonate [ FeCO\351 ]",
-    "Iron(II) chloride [ FeCl\350 ]",
-    "Iron(II) chloride dihydrate [ FeCl\350\2252H\350O ]",
-    "Iron(II) chloride tetrahydrate [ FeCl\350\2254H\350O ]",
-    "Iron(II) fluoride [ FeF\350 ]",
-    "Iron(II) fluoride tetrahydrate [ FeF\350\2254H\350O ]",
-    "Iron(II) hydroxide [ Fe(OH)\350 ]",
-    "Iron(II) iodide [ FeI\350 ]",
-    "Iron(II) molybdate [ FeMoO\352 ]",
-    "Iron(II) orthosilicate [ Fe\350SiO\352 ]",
-    "Iron(II) oxalate dihydrate [ FeC\350O\352\2252H\350O ]",
-    "Iron(II) oxide [ FeO ]",
-    "Iron(II) phosphate octahydrate [ Fe\351(PO\352)\350\2258H\350O ]",
-    "Iron(II) selenide [ FeSe ]",
-    "Iron(II) sulfate [ FeSO\352 ]",
-    "Iron(II) sulfate heptahydrate [ FeSO\352\2257H\350O ]",
-    "Iron(II) sulfate monohydrate [ FeSO\352\225H\350O ]",
-    "Iron(II) sulfide [ FeS ]",
-    "Iron(II) tantalate [ Fe(TaO\351)\350 ]",
-    "Iron(II) telluride [ FeTe ]",
-    "Iron(II) tungstate [ FeWO\352 ]",
-    "Iron(II,III) oxide [ Fe\351O\352 ]",
-    "Iron(III) 2,4-pentanedioate [ Fe(CH\351COCHCOCH\351)\351 ]",
-    "Iron(III) arsenate dihydrate [ FeAsO\352\2252H\350O ]",
-    "Iron(III) bromide [ FeBr\351 ]",
-    "Iron(III) chloride [ FeCl\351 ]",
-    "Iron(III) chloride hexahydrate [ FeCl\351\2256H\350O ]",
-    "Iron(III) ferrocyanide [ Fe\352[Fe(CN)\354]\351 ]",
-    "Iron(III) fluoride [ FeF\351 ]",
-    "Iron(III) fluoride trihydrate [ FeF\351\2253H\350O ]",
-    "Iron(III) hydroxide [ Fe(OH)\351 ]",
-    "Iron(III) nitrate nonahydrate [ Fe(NO\351)\351\2259H\350O ]",
-    "Iron(III) oxide [ Fe\350O\351 ]",
-    "Iron(III) phosphate dihydrate [ FePO\352\2252H\350O ]",
-    "Iron(III) sodium pyrophosphate [ FeNaP\350O\355 ]",
-    "Iron(III) sulfate [ Fe\350(SO\352)\351 ]",
-    "Iron(III) sulfate nonahydrate [ Fe\350(SO\352)\351\2259H\350O ]",
-    "Krypton [ Kr ]",
-    "Krypton difluoride [ KrF\350 ]",
-    "Lanthanum [ La ]",
-    "Lanthanum boride [ LaB\354 ]",
-    "Lanthanum bromide [ LaBr\351 ]",
-    "Lanthanum carbide [ LaC\350 ]",
-    "Lanthanum carbonate octahydrate [ La\350(CO\351)\351\2258H\350O ]",
-    "Lanthanum chloride [ LaCl\351 ]",
-    "Lanthanum fluoride [ LaF\351 ]",
-    "Lanthanum hydride [ LaH\351 ]",
-    "Lanthanum iodide [ LaI\351 ]",
-    "Lanthanum monosulfide [ LaS ]",
-    "Lanthanum nitride [ LaN ]",
-    "Lanthanum oxide [ La\350O\351 ]",
-    "Lanthanum silicide [ LaSi\350 ]",
-    "Lanthanum sulfate [ La\350(SO\352)\351 ]",
-    "Lanthanum sulfate nonahydrate [ La\350(SO\352)\351\2259H\350O ]",
-    "Lanthanum sulfate octahydrate [ La\350(SO\352)\351\2258H\350O ]",
-    "Lanthanum sulfide [ La\350S\351 ]",
-    "Lawrencium [ Lr ]",
-    "Lead [ Pb ]",
-    "Lead(II) 2-ethylhexanoate [ Pb(C\355H\347\353CO\350)\350 ]",
-    "Lead(II) acetate [ Pb(C\350H\351O\350)\350 ]",
-    "Lead(II) acetate trihydrate [ Pb(C\350H\351O\350)\350\2253H\350O ]",
-    "Lead(II) antimonate [ Pb\351(SbO\352)\350 ]",
-    "Lead(II) arsenate [ Pb\351(AsO\352)\350 ]",
-    "Lead(II) arsenite [ Pb(AsO\350)\350 ]",
-    "Lead(II) azide [ Pb(N\351)\350 ]",
-    "Lead(II) borate monohydrate [ Pb(BO\350)\350\225H\350O ]",
-    "Lead(II) bromate monohydrate [ Pb(BrO\351)\350\225H\350O ]",
-    "Lead(II) bromide [ PbBr\350 ]",
-    "Lead(II) carbonate [ PbCO\351 ]",
-    "Lead(II) carbonate, basic [ Pb(OH)\350\2252PbCO\351 ]",
-    "Lead(II) chlorate [ Pb(ClO\351)\350 ]",
-    "Lead(II) chloride [ PbCl\350 ]",
-    "Lead(II) chromate [ PbCrO\352 ]",
-    "Lead(II) fluoride [ PbF\350 ]",
-    "Lead(II) formate [ Pb(CHO\350)\350 ]",
-    "Lead(II) hydrogen arsenate [ PbHAsO\352 ]",
-    "Lead(II) hydrogen phosphate [ PbHPO\352 ]",
-    "Lead(II) hydroxide [ Pb(OH)\350 ]",
-    "Lead(II) iodate [ Pb(IO\351)\350 ]",
-    "Lead(II) iodide [ PbI\350 ]",
-    "Lead(II) metasilicate [ PbSiO\351 ]",
-    "Lead(II) molybdate [ PbMoO\352 ]",
-    "Lead(II) niobate [ Pb(NbO\351)\350 ]",
-    "Lead(II) nitrate [ Pb(NO\351)\350 ]",
-    "Lead(II) orthosilicate [ Pb\350SiO\352 ]",
-    "Lead(II) oxalate [ PbC\350O\352 ]",
-    "Lead(II) oxide [ PbO ]",
-    "Lead(II) oxide hydrate [ 3PbO\225H\350O ]",
-    "Lead(II) perchlorate trihydrate [ Pb(ClO\352)\350\2253H\350O ]",
-    "Lead(II) phosphate [ Pb\351(PO\352)\350 ]",
-    "Lead(II) selenate [ PbSeO\352 ]",
-    "Lead(II) selenide [ PbSe ]",
-    "Lead(II) selenite [ PbSeO\351 ]",
-    "Lead(II) stearate [ Pb(C\347\356H\351\353O\350)\350 ]",
-    "Lead(II) sulfate [ PbSO\352 ]",
-    "Lead(II) sulfide [ PbS ]",
-    "Lead(II) tantalate [ Pb(TaO\351)\350 ]",
-    "Lead(II) telluride [ PbTe ]",
-    "Lead(II) thiocyanate [ Pb(SCN)\350 ]",
-    "Lead(II) thiosulfate [ PbS\350O\351 ]",
-    "Lead(II) titanate [ PbTiO\351 ]",
-    "Lead(II) zirconate [ PbZrO\351 ]",
-    "Lead(II,IV) oxide [ Pb\350O\351 ]",
-    "Lead(II,IV) oxide [ Pb\351O\352 ]",
-    "Lead(IV) acetate [ Pb(C\350H\351O\350)\352 ]",
-    "Lead(IV) chloride [ PbCl\352 ]",
-    "Lead(IV) fluoride [ PbF\352 ]",
-    "Lead(IV) oxide [ PbO\350 ]",
-    "Lithium [ Li ]",
-    "Lithium acetate [ LiC\350H\351O\350 ]",
-    "Lithium acetate dihydrate [ LiC\350H\351O\350\2252H\350O ]",
-    "Lithium aluminum hydride [ LiAlH\352 ]",
-    "Lithium aluminum silicate [ LiAlSi\350O\354 ]",
-    "Lithium amide [ LiNH\350 ]",
-    "Lithium arsenate [ Li\351AsO\352 ]",
-    "Lithium azide [ LiN\351 ]",
-    "Lithium borohydride [ LiBH\352 ]",
-    "Lithium bromate [ LiBrO\351 ]",
-    "Lithium bromide [ LiBr ]",
-    "Lithium bromide monohydrate [ LiBr\225H\350O ]",
-    "Lithium carbide [ Li\350C\350 ]",
-    "Lithium carbonate [ Li\350CO\351 ]",
-    "Lithium chlorate [ LiClO\351 ]",
-    "Lithium chloride [ LiCl ]",
-    "Lithium chloride monohydrate [ LiCl\225H\350O ]",
-    "Lithium chromate dihydrate [ Li\350CrO\352\2252H\350O ]",
-    "Lithium cyanide [ LiCN ]",
-    "Lithium dichromate dihydrate [ Li\350Cr\350O\355\2252H\350O ]",
-    "Lithium dihydrogen phosphate [ LiH\350PO\352 ]",
-    "Lithium fluoride [ LiF ]",
-    "Lithium formate monohydrate [ Li(CHO\350)\225H\350O ]",
-    "Lithium hydride [ LiH ]",
-    "Lithium hydride-d [ LiD ]",
-    "Lithium hydroxide [ LiOH ]",
-    "Lithium hydroxide monohydrate [ LiOH\225H\350O ]",
-    "Lithium iodate [ LiIO\351 ]",
-    "Lithium iodide [ LiI ]",
-    "Lithium iodide trihydrate [ LiI\2253H\350O ]",
-    "Lithium manganate [ Li\350MnO\351 ]",
-    "Lithium metaborate [ LiBO\350 ]",
-    "Lithium metaborate dihydrate [ LiBO\350\2252H\350O ]",
-    "Lithium metaphosphate [ LiPO\351 ]",
-    "Lithium metasilicate [ Li\350SiO\351 ]",
-    "Lithium molybdate [ Li\350MoO\352 ]",
-    "Lithium niobate [ LiNbO\351 ]",
-    "Lithium nitrate [ LiNO\351 ]",
-    "Lithium nitride [ Li\351N ]",
-    "Lithium nitrite [ LiNO\350 ]",
-    "Lithium oxalate [ Li\350C\350O\352 ]",
-    "Lithium oxide [ Li\350O ]",
-    "Lithium perchlorate [ LiClO\352 ]",
-    "Lithium perchlorate trihydrate [ LiClO\352\2253H\350O ]",
-    "Lithium peroxide [ Li\350O\350 ]",
-    "Lithium phosphate [ Li\351PO\352 ]",
-    "Lithium selenate monohydrate [ Li\350SeO\352\225H\350O ]",
-    "Lithium sulfate [ Li\350SO\352 ]",
-    "Lithium sulfate monohydrate [ Li\350SO\352\225H\350O ]",
-    "Lithium sulfide [ Li\350S ]",
-    "Lithium tungstate [ Li\350WO\352 ]",
-    "Lutetium [ Lu ]",
-    "Lutetium boride [ LuB\352 ]",
-    "Lutetium chloride [ LuCl\351 ]",
-    "Lutetium fluoride [ LuF\351 ]",
-    "Lutetium iodide [ LuI\351 ]",
-    "Lutetium nitride [ LuN ]",
-    "Lutetium oxide [ Lu\350O\351 ]",
-    "Lutetium sulfide [ Lu\350S\351 ]",
-    "Lutetium telluride [ Lu\350Te\351 ]",
-    "Magnesium [ Mg ]",
-    "Magnesium acetate [ Mg(C\350H\351O\350)\350 ]",
-    "Magnesium acetate monohydrate [ Mg(C\350H\351O\350)\350\225H\350O ]",
-    "Magnesium acetate tetrahydrate [ Mg(C\350H\351O\350)\350\2254H\350O ]",
-    "Magnesium aluminate [ Mg(AlO\350)\350 ]",
-    "Magnesium amide [ Mg(NH\350)\350 ]",
-    "Magnesium ammonium phosphate hexahydrate [ MgNH\352PO\352\2256H\350O ]",
-    "Magnesium antimonide [ Mg\351Sb\350 ]",
-    "Magnesium arsenide [ Mg\351As\350 ]",
-    "Magnesium bromate hexahydrate [ Mg(BrO\351)\350\2256H\350O ]",
-    "Magnesium bromide [ MgBr\350 ]",
-    "Magnesium bromide hexahydrate [ MgBr\350\2256H\350O ]",
-    "Magnesium carbonate [ MgCO\351 ]",
-    "Magnesium carbonate dihydrate [ MgCO\351\2252H\350O ]",
-    "Magnesium carbonate dihydroxide trihydrate [ MgCO\351\225Mg(OH)\350\2253H\350O ]",
-    "Magnesium carbonate hydroxide tetrahydrate [ 4MgCO\351\225Mg(OH)\350\2254H\350O ]",
-    "Magnesium carbonate pentahydrate [ MgCO\351\2255H\350O ]",
-    "Magnesium carbonate trihydrate [ MgCO\351\2253H\350O ]",
-    "Magnesium chloride [ MgCl\350 ]",
-    "Magnesium chloride hexahydrate [ MgCl\350\2256H\350O ]",
-    "Magnesium chromate heptahydrate [ MgCrO\352\2257H\350O ]",
-    "Magnesium chromite [ MgCr\350O\352 ]",
-    "Magnesium diboride [ MgB\350 ]",
-    "Magnesium fluoride [ MgF\350 ]",
-    "Magnesium germanide [ Mg\350Ge ]",
-    "Magnesium hexafluorosilicate hexahydrate [ MgSiF\354\2256H\350O ]",
-    "Magnesium hydride [ MgH\350 ]",
-    "Magnesium hydrogen phosphate trihydrate [ MgHPO\352\2253H\350O ]",
-    "Magnesium hydroxide [ Mg(OH)\350 ]",
-    "Magnesium iodate tetrahydrate [ Mg(IO\351)\350\2254H\350O ]",
-    "Magnesium iodide [ MgI\350 ]",
-    "Magnesium iodide hexahydrate [ MgI\350\2256H\350O ]",
-    "Magnesium iodide octahydrate [ MgI\350\2258H\350O ]",
-    "Magnesium molybdate [ MgMoO\352 ]",
-    "Magnesium nitrate [ Mg(NO\351)\350 ]",
-    "Magnesium nitrate dihydrate [ Mg(NO\351)\350\2252H\350O ]",
-    "Magnesium nitrate hexahydrate [ Mg(NO\351)\350\2256H\350O ]",
-    "Magnesium nitride [ Mg\351N\350 ]",
-    "Magnesium orthosilicate [ Mg\350SiO\352 ]",
-    "Magnesium orthotitanate [ Mg\350TiO\352 ]",
-    "Magnesium oxide [ MgO ]",
-    "Magnesium perchlorate [ Mg(ClO\352)\350 ]",
-    "Magnesium perchlorate hexahydrate [ Mg(ClO\352)\350\2256H\350O ]",
-    "Magnesium permanganate hexahydrate [ Mg(MnO\352)\350\2256H\350O ]",
-    "Magnesium peroxide [ MgO\350 ]",
-    "Magnesium phosphate octahydrate [ Mg\351(PO\352)\350\2258H\350O ]",
-    "Magnesium phosphide [ Mg\351P\350 ]",
-    "Magnesium pyrophosphate [ Mg\350P\350O\355 ]",
-    "Magnesium pyrophosphate trihydrate [ Mg\350P\350O\355\2253H\350O ]",
-    "Magnesium selenate hexahydrate [ MgSeO\352\2256H\350O ]",
-    "Magnesium selenide [ MgSe ]",
-    "Magnesium selenite hexahydrate [ MgSeO\351\2256H\350O ]",
-    "Magnesium silicide [ Mg\350Si ]",
-    "Magnesium stannide [ Mg\350Sn ]",
-    "Magnesium sulfate [ MgSO\352 ]",
-    "Magnesium sulfate heptahydrate [ MgSO\352\2257H\350O ]",
-    "Magnesium sulfate monohydrate [ MgSO\352\225H\350O ]",
-    "Magnesium sulfide [ MgS ]",
-    "Magnesium sulfite hexahydrate [ MgSO\351\2256H\350O ]",
-    "Magnesium sulfite trihydrate [ MgSO\351\2253H\350O ]",
-    "Magnesium thiosulfate hexahydrate [ MgS\350O\351\2256H\350O ]",
-    "Magnesium tungstate [ MgWO\352 ]",
-    "Magnesium vanadate [ Mg\350V\350O\355 ]",
-    "Magnesium zirconate [ MgZrO\351 ]",
-    "Manganese [ Mn ]",
-    "Manganese antimonide [ Mn\350Sb ]",
-    "Manganese antimonide [ MnSb ]",
-    "Manganese boride [ Mn\350B ]",
-    "Manganese boride [ MnB ]",
-    "Manganese boride [ MnB\350 ]",
-    "Manganese carbide [ Mn\351C ]",
-    "Manganese carbonyl [ Mn\350(CO)\347\360 ]",
-    "Manganese phosphide [ Mn\350P ]",
-    "Manganese phosphide [ MnP ]",
-    "Manganese(II) acetate tetrahydrate [ Mn(C\350H\351O\350)\350\2254H\350O ]",
-    "Manganese(II) bromide [ MnBr\350 ]",
-    "Manganese(II) carbonate [ MnCO\351 ]",
-    "Manganese(II) chloride [ MnCl\350 ]",
-    "Manganese(II) chloride tetrahydrate [ MnCl\350\2254H\350O ]",
-    "Manganese(II) fluoride [ MnF\350 ]",
-    "Manganese(II) hydroxide [ Mn(OH)\350 ]",
-    "Manganese(II) iodide [ MnI\350 ]",
-    "Manganese(II) metasilicate [ MnSiO\351 ]",
-    "Manganese(II) molybdate [ MnMoO\352 ]",
-    "Manganese(II) nitrate [ Mn(NO\351)\350 ]",
-    "Manganese(II) nitrate hexahydrate [ Mn(NO\351)\350\2256H\350O ]",
-    "Manganese(II) nitrate tetrahydrate [ Mn(NO\351)\350\2254H\350O ]",
-    "Manganese(II) orthosilicate [ Mn\350SiO\352 ]",
-    "Manganese(II) oxalate dihydrate [ MnC\350O\352\2252H\350O ]",
-    "Manganese(II) oxide [ MnO ]",
-    "Manganese(II) perchlorate hexahydrate [ Mn(ClO\352)\350\2256H\350O ]",
-    "Manganese(II) pyrophosphate [ Mn\350P\350O\355 ]",
-    "Manganese(II) selenide [ MnSe ]",
-    "Manganese(II) sulfate [ MnSO\352 ]",
-    "Manganese(II) sulfate monohydrate [ MnSO\352\225H\350O ]",
-    "Manganese(II) sulfate tetrahydrate [ MnSO\352\2254H\350O ]",
-    "Manganese(II) sulfide (alpha form) [ MnS ]",
-    "Manganese(II) telluride [ MnTe ]",
-    "Manganese(II) titanate [ MnTiO\351 ]",
-    "Manganese(II) tungstate [ MnWO\352 ]",
-    "Manganese(II,III) oxide [ Mn\351O\352 ]",
-    "Manganese(III) fluoride [ MnF\351 ]",
-    "Manganese(III) hydroxide [ Mn(OH)\351 ]",
-    "Manganese(III) oxide [ Mn\350O\351 ]",
-    "Manganese(IV) oxide [ MnO\350 ]",
-    "Manganese(VII) oxide [ Mn\350O\355 ]",
-    "Mendelevium [ Md ]",
-    "Mercury [ Hg ]",
-    "Mercury(I) bromide [ Hg\350Br\350 ]",
-    "Mercury(I) chlorate [ Hg\350(ClO\351)\350 ]",
-    "Mercury(I) chloride [ Hg\350Cl\350 ]",
-    "Mercury(I) fluoride [ Hg\350F\350 ]",
-    "Mercury(I) iodide [ Hg\350I\350 ]",
-    "Mercury(I) nitrate dihydrate [ Hg\350(NO\351)\350\2252H\350O ]",
-    "Mercury(I) nitrite [ Hg\350(NO\350)\350 ]",
-    "Mercury(I) oxide [ Hg\350O ]",
-    "Mercury(I) sulfate [ Hg\350SO\352 ]",
-    "Mercury(II) acetate [ Hg(C\350H\351O\350)\350 ]",
-    "Mercury(II) amide chloride [ Hg(NH\350)Cl ]",
-    "Mercury(II) bromide [ HgBr\350 ]",
-    "Mercury(II) chlorate [ Hg(ClO\351)\350 ]",
-    "Mercury(II) chloride [ HgCl\350 ]",
-    "Mercury(II) chromate [ HgCrO\352 ]",
-    "Mercury(II) cyanide [ Hg(CN)\350 ]",
-    "Mercury(II) fluoride [ HgF\350 ]",
-    "Mercury(II) fulminate [ Hg(CNO)\350 ]",
-    "Mercury(II) iodide [ HgI\350 ]",
-    "Mercury(II) nitrate [ Hg(NO\351)\350 ]",
-    "Mercury(II) nitrate dihydrate [ Hg(NO\351)\350\2252H\350O ]",
-    "Mercury(II) nitrate monohydrate [ Hg(NO\351)\350\225H\350O ]",
-    "Mercury(II) oxide [ HgO ]",
-    "Mercury(II) oxycyanide [ Hg(CN)\350\225HgO ]",
-    "Mercury(II) selenide [ HgSe ]",
-    "Mercury(II) sulfate [ HgSO\352 ]",
-    "Mercury(II) sulfide [ HgS ]",
-    "Mercury(II) telluride [ HgTe ]",
-    "Mercury(II) thiocyanate [ Hg(SCN)\350 ]",
-    "Metaboric acid (gamma form) [ HBO\350 ]",
-    "Methylsilane [ CH\354Si ]",
-    "Molybdenum [ Mo ]",
-    "Molybdenum boride [ Mo\350B ]",
-    "Molybdenum boride [ Mo\350B\353 ]",
-    "Molybdenum carbide [ Mo\350C ]",
-    "Molybdenum carbide [ MoC ]",
-    "Molybdenum carbonyl [ Mo(CO)\354 ]",
-    "Molybdenum disulfide [ MoS\350 ]",
-    "Molybdenum hexafluoride [ MoF\354 ]",
-    "Molybdenum nitride [ Mo\350N ]",
-    "Molybdenum nitride [ MoN ]",
-    "Molybdenum phosphide [ MoP ]",
-    "Molybdenum silicide [ MoSi\350 ]",
-    "Molybdenum trioxide [ MoO\351 ]",
-    "Molybdenum(II) bromide [ MoBr\350 ]",
-    "Molybdenum(II) chloride [ MoCl\350 ]",
-    "Molybdenum(II) iodide [ MoI\350 ]",
-    "Molybdenum(III) bromide [ MoBr\351 ]",
-    "Molybdenum(III) chloride [ MoCl\351 ]",
-    "Molybdenum(III) fluoride [ MoF\351 ]",
-    "Molybdenum(III) iodide [ MoI\351 ]",
-    "Molybdenum(IV) chloride [ MoCl\352 ]",
-    "Molybdenum(IV) oxide [ MoO\350 ]",
-    "Molybdenum(IV) selenide [ MoSe\350 ]",
-    "Molybdenum(IV) telluride [ MoTe\350 ]",
-    "Molybdenum(V) chloride [ MoCl\353 ]",
-    "Molybdenum(V) fluoride [ MoF\353 ]",
-    "Molybdenum(VI) acid monohydrate [ H\350MoO\352\225H\350O ]",
-    "Molybdenum(VI) dioxydichloride [ MoO\350Cl\350 ]",
-    "Molybdenum(VI) dioxydifluoride [ MoO\350F\350 ]",
-    "Molybdenum(VI) metaphosphate [ Mo(PO\351)\354 ]",
-    "Neodymium [ Nd ]",
-    "Neodymium boride [ NdB\354 ]",
-    "Neodymium nitride [ NdN ]",
-    "Neodymium oxide [ Nd\350O\351 ]",
-    "Neodymium(II) chloride [ NdCl\350 ]",
-    "Neodymium(III) bromide [ NdBr\351 ]",
-    "Neodymium(III) chloride [ NdCl\351 ]",
-    "Neodymium(III) chloride hexahydrate [ NdCl\351\2256H\350O ]",
-    "Neodymium(III) fluoride [ NdF\351 ]",
-    "Neodymium(III) iodide [ NdI\351 ]",
-    "Neodymium(III) sulfate octahydrate [ Nd\350(SO\352)\351\2258H\350O ]",
-    "Neodymium(III) sulfide [ Nd\350S\351 ]",
-    "Neodymium(III) telluride [ Nd\350Te\351 ]",
-    "Neon [ Ne ]",
-    "Neptunium [ Np ]",
-    "Neptunium(IV) oxide [ NpO\350 ]",
-    "Nickel [ Ni ]",
-    "Nickel aluminide [ NiAl ]",
-    "Nickel arsenide [ NiAs ]",
-    "Nickel boride [ Ni\350B ]",
-    "Nickel boride [ Ni\351B ]",
-    "Nickel boride [ NiB ]",
-    "Nickel carbonyl [ Ni(CO)\352 ]",
-    "Nickel phosphide [ Ni\350P ]",
-    "Nickel silicide [ Ni\350Si ]",
-    "Nickel silicide [ NiSi\350 ]",
-    "Nickel subsulfide [ Ni\351S\350 ]",
-    "Nickel(II) acetate tetrahydrate [ Ni(C\350H\351O\350)\350\2254H\350O ]",
-    "Nickel(II) ammonium chloride hexahydrate [ NH\352NiCl\351\2256H\350O ]",
-    "Nickel(II) ammonium sulfate hexahydrate [ Ni(NH\352)\350(SO\352)\350\2256H\350O ]",
-    "Nickel(II) arsenate octahydrate [ Ni\351(AsO\352)\350\2258H\350O ]",
-    "Nickel(II) bromide [ NiBr\350 ]",
-    "Nickel(II) carbonate [ NiCO\351 ]",
-    "Nickel(II) chlorate hexahydrate [ Ni(ClO\351)\350\2256H\350O ]",
-    "Nickel(II) chloride [ NiCl\350 ]",
-    "Nickel(II) chloride hexahydrate [ NiCl\350\2256H\350O ]",
-    "Nickel(II) fluoride [ NiF\350 ]",
-    "Nickel(II) hydroxide [ Ni(OH)\350 ]",
-    "Nickel(II) iodate [ Ni(IO\351)\350 ]",
-    "Nickel(II) iodate tetrahydrate [ Ni(IO\351)\350\2254H\350O ]",
-    "Nickel(II) iodide [ NiI\350 ]",
-    "Nickel(II) nitrate hexahydrate [ Ni(NO\351)\350\2256H\350O ]",
-    "Nickel(II) oxide [ NiO ]",
-    "Nickel(II) perchlorate hexahydrate [ Ni(ClO\352)\350\2256H\350O ]",
-    "Nickel(II) selenate hexahydrate [ NiSeO\352\2256H\350O ]",
-    "Nickel(II) selenide [ NiSe ]",
-    "Nickel(II) sulfate [ NiSO\352 ]",
-    "Nickel(II) sulfate heptahydrate [ NiSO\352\2257H\350O ]",
-    "Nickel(II) sulfate hexahydrate [ NiSO\352\2256H\350O ]",
-    "Nickel(II) sulfide [ NiS ]",
-    "Nickel(II) titanate [ NiTiO\351 ]",
-    "Nickel(II,III) sulfide [ Ni\351S\352 ]",
-    "Niobium [ Nb ]",
-    "Niobium boride [ NbB ]",
-    "Niobium boride [ NbB\350 ]",
-    "Niobium carbide [ Nb\350C ]",
-    "Niobium carbide [ NbC ]",
-    "Niobium nitride [ NbN ]",
-    "Niobium pentachloride [ NbCl\353 ]",
-    "Niobium pentoxide [ Nb\350O\353 ]",
-    "Niobium phosphide [ NbP ]",
-    "Niobium silicide [ NbSi\350 ]",
-    "Niobium(II) oxide [ NbO ]",
-    "Niobium(III) fluoride [ NbF\351 ]",
-    "Niobium(IV) bromide [ NbBr\352 ]",
-    "Niobium(IV) chloride [ NbCl\352 ]",
-    "Niobium(IV) fluoride [ NbF\352 ]",
-    "Niobium(IV) iodide [ NbI\352 ]",
-    "Niobium(IV) oxide [ NbO\350 ]",
-    "Niobium(IV) selenide [ NbSe\350 ]",
-    "Niobium(IV) sulfide [ NbS\350 ]",
-    "Niobium(IV) telluride [ NbTe\350 ]",
-    "Niobium(V) bromide [ NbBr\353 ]",
-    "Niobium(V) dioxyfluoride [ NbO\350F ]",
-    "Niobium(V) ethoxide [ Nb(OC\350H\353)\353 ]",
-    "Niobium(V) fluoride [ NbF\353 ]",
-    "Niobium(V) iodide [ NbI\353 ]",
-    "Niobium(V) oxychloride [ NbOCl\351 ]",
-    "Nitric acid [ HNO\351 ]",
-    "Nitric oxide [ NO ]",
-    "Nitrogen [ N\350 ]",
-    "Nitrogen dioxide [ NO\350 ]",
-    "Nitrogen pentoxide [ N\350O\353 ]",
-    "Nitrogen selenide [ N\352Se\352 ]",
-    "Nitrogen tetroxide [ N\350O\352 ]",
-    "Nitrogen trichloride [ NCl\351 ]",
-    "Nitrogen trifluoride [ NF\351 ]",
-    "Nitrogen trioxide [ N\350O\351 ]",
-    "Nitrosyl chloride [ ClNO ]",
-    "Nitrosyl fluoride [ FNO ]",
-    "Nitrous oxide [ N\350O ]",
-    "Nitryl fluoride [ FNO\350 ]",
-    "Nobelium [ No ]",
-    "Osmium [ Os ]",
-    "Osmium carbonyl [ Os\351(CO)\347\350 ]",
-    "Osmium tetroxide [ OsO\352 ]",
-    "Osmium(IV) chloride [ OsCl\352 ]",
-    "Osmium(IV) fluoride [ OsF\352 ]",
-    "Osmium(IV) oxide [ OsO\350 ]",
-    "Osmium(V) fluoride [ OsF\353 ]",
-    "Osmium(VI) fluoride [ OsF\354 ]",
-    "Oxygen [ O\350 ]",
-    "Ozone [ O\351 ]",
-    "Palladium [ Pd ]",
-    "Palladium(II) bromide [ PdBr\350 ]",
-    "Palladium(II) chloride [ PdCl\350 ]",
-    "Palladium(II) fluoride [ PdF\350 ]",
-    "Palladium(II) iodide [ PdI\350 ]",
-    "Palladium(II) oxide [ PdO ]",
-    "Palladium(II) sulfide [ PdS ]",
-    "Pentaborane(9) [ B\353H\357 ]",
-    "Pentasilane [ Si\353H\347\350 ]",
-    "Perchloric acid [ HClO\352 ]",
-    "Perchloryl fluoride [ ClFO\351 ]",
-    "Phosphine [ PH\351 ]",
-    "Phosphinic acid [ HPH\350O\350 ]",
-    "Phosphonic acid [ H\351PO\351 ]",
-    "Phosphonitrilic chloride trimer [ (PNCl\350)\351 ]",
-    "Phosphonium iodide [ PH\352I ]",
-    "Phosphoric acid [ H\351PO\352 ]",
-    "Phosphorothioc bromide difluoride [ BrF\350PS ]",
-    "Phosphorothioc dibromide fluoride [ Br\350FPS ]",
-    "Phosphorothioc tribromide [ PSBr\351 ]",
-    "Phosphorothioc trichloride [ PSCl\351 ]",
-    "Phosphorus (white) [ P\352 ]",
-    "Phosphorus heptasulfide [ P\352S\355 ]",
-    "Phosphorus oxychloride [ POCl\351 ]",
-    "Phosphorus pentachloride [ PCl\353 ]",
-    "Phosphorus pentoxide [ P\352O\347\360 ]",
-    "Phosphorus sesquisulfide [ P\352S\351 ]",
-    "Phosphorus tribromide [ PBr\351 ]",
-    "Phosphorus trichloride [ PCl\351 ]",
-    "Phosphorus(III) chloride difluoride [ ClF\350P ]",
-    "Phosphorus(III) fluoride [ PF\351 ]",
-    "Phosphorus(III) iodide [ PI\351 ]",
-    "Phosphorus(III) oxide [ P\350O\351 ]",
-    "Phosphorus(III) selenide [ P\350Se\351 ]",
-    "Phosphorus(III) sulfide [ P\350S\351 ]",
-    "Phosphorus(V) bromide [ PBr\353 ]",
-    "Phosphorus(V) chloride tetrafluoride [ PClF\352 ]",
-    "Phosphorus(V) fluoride [ PF\353 ]",
-    "Phosphorus(V) oxide [ P\350O\353 ]",
-    "Phosphorus(V) sulfide [ P\350S\353 ]",
-    "Phosphoryl bromide [ POBr\351 ]",
-    "Phosphoryl bromide dichloride [ POBrCl\350 ]",
-    "Phosphoryl dichloride fluoride [ Cl\350FOP ]",
-    "Platinum [ Pt ]",
-    "Platinum silicide [ PtSi ]",
-    "Platinum(II) bromide [ PtBr\350 ]",
-    "Platinum(II) chloride [ PtCl\350 ]",
-    "Platinum(II) iodide [ PtI\350 ]",
-    "Platinum(II) oxide [ PtO ]",
-    "Platinum(II) sulfide [ PtS ]",
-    "Platinum(III) chloride [ PtCl\351 ]",
-    "Platinum(IV) chloride [ PtCl\352 ]",
-    "Platinum(IV) chloride pentahydrate [ PtCl\352\2255H\350O ]",
-    "Platinum(IV) fluoride [ PtF\352 ]",
-    "Platinum(IV) oxide [ PtO\350 ]",
-    "Platinum(IV) sulfide [ PtS\350 ]",
-    "Platinum(VI) fluoride [ PtF\354 ]",
-    "Plumbane [ H\352Pb ]",
-    "Plutonium [ Pu ]",
-    "Plutonium dioxide [ PuO\350 ]",
-    "Plutonium nitride [ PuN ]",
-    "Plutonium(II) oxide [ PuO ]",
-    "Plutonium(III) bromide [ PuBr\351 ]",
-    "Plutonium(III) chloride [ PuCl\351 ]",
-    "Plutonium(III) fluoride [ PuF\351 ]",
-    "Plutonium(III) iodide [ PuI\351 ]",
-    "Plutonium(III) oxide [ Pu\350O\351 ]",
-    "Plutonium(IV) fluoride [ PuF\352 ]",
-    "Plutonium(VI) fluoride [ PuF\354 ]",
-    "Polonium [ Po ]",
-    "Polonium(IV) chloride [ PoCl\352 ]",
-    "Polonium(IV) oxide [ PoO\350 ]",
-    "Potassium [ K ]",
-    "Potassium acetate [ KC\350H\351O\350 ]",
-    "Potassium aluminate trihydrate [ K\350Al\350O\352\2253H\350O ]",
-    "Potassium aluminum sulfate dodecahydrate [ KAl(SO\352)\350\22512H\350O ]",
-    "Potassium amide [ KNH\350 ]",
-    "Potassium arsenate [ K\351AsO\352 ]",
-    "Potassium azide [ KN\351 ]",
-    "Potassium borohydride [ KBH\352 ]",
-    "Potassium bromate [ KBrO\351 ]",
-    "Potassium bromide [ KBr ]",
-    "Potassium carbonate [ K\350CO\351 ]",
-    "Potassium chlorate [ KClO\351 ]",
-    "Potassium chloride [ KCl ]",
-    "Potassium chlorochromate [ KCrO\351Cl ]",
-    "Potassium chromate [ K\350CrO\352 ]",
-    "Potassium citrate monohydrate [ K\351C\354H\353O\355\225H\350O ]",
-    "Potassium cobalt(II) selenate hexahydrate [ K\350Co(SeO\352)\350\2256H\350O ]",
-    "Potassium cyanate [ KCNO ]",
-    "Potassium cyanide [ KCN ]",
-    "Potassium cyanoaurite [ KAu(CN)\350 ]",
-    "Potassium dichromate [ K\350Cr\350O\355 ]",
-    "Potassium dihydrogen arsenate [ KH\350AsO\352 ]",
-    "Potassium dihydrogen phosphate [ KH\350PO\352 ]",
-    "Potassium dithionate [ K\350S\350O\354 ]",
-    "Potassium ferricyanide [ K\351Fe(CN)\354 ]",
-    "Potassium ferrocyanide trihydrate [ K\352Fe(CN)\354\2253H\350O ]",
-    "Potassium fluoride [ KF ]",
-    "Potassium fluoride dihydrate [ KF\2252H\350O ]",
-    "Potassium fluoroborate [ KBF\352 ]",
-    "Potassium fluorotantalate [ K\350TaF\355 ]",
-    "Potassium formate [ KCHO\350 ]",
-    "Potassium hexachloroplatinate [ K\350PtCl\354 ]",
-    "Potassium hexacyanocobaltate [ K\351Co(CN)\354 ]",
-    "Potassium hexafluorosilicate [ K\350SiF\354 ]",
-    "Potassium hexafluorozirconate(IV) [ K\350ZrF\354 ]",
-    "Potassium hydride [ KH ]",
-    "Potassium hydrogen carbonate [ KHCO\351 ]",
-    "Potassium hydrogen fluoride [ KHF\350 ]",
-    "Potassium hydrogen oxalate hemihydrate [ KHC\350O\352\2250.5H\350O ]",
-    "Potassium hydrogen sulfate [ KHSO\352 ]",
-    "Potassium hydrogen sulfide [ KHS ]",
-    "Potassium hydrogen tartrate [ KHC\352H\352O\354 ]",
-    "Potassium hydroxide [ KOH ]",
-    "Potassium iodate [ KIO\351 ]",
-    "Potassium iodide [ KI ]",
-    "Potassium metabisulfite [ K\350S\350O\353 ]",
-    "Potassium metaborate [ KBO\350 ]",
-    "Potassium molybdate [ K\350MoO\352 ]",
-    "Potassium niobate [ KNbO\351 ]",
-    "Potassium nitrate [ KNO\351 ]",
-    "Potassium nitrite [ KNO\350 ]",
-    "Potassium oxalate monohydrate [ K\350C\350O\352\225H\350O ]",
-    "Potassium oxide [ K\350O ]",
-    "Potassium perchlorate [ KClO\352 ]",
-    "Potassium periodate [ KIO\352 ]",
-    "Potassium permanganate [ KMnO\352 ]",
-    "Potassium persulfate [ K\350S\350O\356 ]",
-    "Potassium phosphate [ K\351PO\352 ]",
-    "Potassium pyrophosphate trihydrate [ K\352P\350O\355\2253H\350O ]",
-    "Potassium pyrosulfate [ K\350S\350O\355 ]",
-    "Potassium selenate [ K\350SeO\352 ]",
-    "Potassium selenide [ K\350Se ]",
-    "Potassium sodium tartrate tetrahydrate [ KNaC\352H\352O\354\2254H\350O ]",
-    "Potassium stannate trihydrate [ K\350SnO\351\2253H\350O ]",
-    "Potassium sulfate [ K\350SO\352 ]",
-    "Potassium sulfide [ K\350S ]",
-    "Potassium sulfide pentahydrate [ K\350S\2255H\350O ]",
-    "Potassium superoxide [ KO\350 ]",
-    "Potassium tetrachloroplatinate [ K\350PtCl\352 ]",
-    "Potassium tetracyanocadmate [ K\350Cd(CN)\352 ]",
-    "Potassium tetraiodomercurate(II) [ K\350HgI\352 ]",
-    "Potassium thiocyanate [ KSCN ]",
-    "Potassium titanate [ K\350TiO\351 ]",
-    "Potassium triiodide monohydrate [ KI\351\225H\350O ]",
-    "Potassium tungstate [ K\350WO\352 ]",
-    "Potassium uranate [ K\350U\350O\355 ]",
-    "Potassium uranyl sulfate dihydrate [ K\350(UO\350)(SO\352)\350\2252H\350O ]",
-    "Praseodymium [ Pr ]",
-    "Praseodymium boride [ PrB\354 ]",
-    "Praseodymium nitride [ PrN ]",
-    "Praseodymium silicide [ PrSi\350 ]",
-    "Praseodymium(II) iodide [ PrI\350 ]",
-    "Praseodymium(III) bromide [ PrBr\351 ]",
-    "Praseodymium(III) chloride [ PrCl\351 ]",
-    "Praseodymium(III) fluoride [ PrF\351 ]",
-    "Praseodymium(III) hydroxide [ Pr(OH)\351 ]",
-    "Praseodymium(III) iodide [ PrI\351 ]",
-    "Praseodymium(III) oxide [ Pr\350O\351 ]",
-    "Praseodymium(III) sulfate octahydrate [ Pr\350(SO\352)\351\2258H\350O ]",
-    "Praseodymium(III) sulfide [ Pr\350S\351 ]",
-    "Promethium [ Pm ]",
-    "Promethium(III) bromide [ PmBr\351 ]",
-    "Promethium(III) chloride [ PmCl\351 ]",
-    "Promethium(III) fluoride [ PmF\351 ]",
-    "Promethium(III) iodide [ PmI\351 ]",
-    "Protactinium [ Pa ]",
-    "Protactinium(V) chloride [ PaCl\353 ]",
-    "Pyrosulfuryl chloride [ S\350O\353Cl\350 ]",
-    "Radium [ Ra ]",
-    "Radium bromide [ RaBr\350 ]",
-    "Radium chloride [ RaCl\350 ]",
-    "Radium fluoride [ RaF\350 ]",
-    "Radon [ Rn ]",
-    "Rhenium [ Re ]",
-    "Rhenium carbonyl [ Re\350(CO)\347\360 ]",
-    "Rhenium heptoxide [ Re\350O\355 ]",
-    "Rhenium(III) bromide [ ReBr\351 ]",
-    "Rhenium(III) chloride [ ReCl\351 ]",
-    "Rhenium(IV) chloride [ ReCl\352 ]",
-    "Rhenium(IV) fluoride [ ReF\352 ]",
-    "Rhenium(IV) oxide [ ReO\350 ]",
-    "Rhenium(IV) sulfide [ ReS\350 ]",
-    "Rhenium(IV) telluride [ ReTe\350 ]",
-    "Rhenium(V) chloride [ ReCl\353 ]",
-    "Rhenium(V) fluoride [ ReF\353 ]",
-    "Rhenium(V) oxide [ Re\350O\353 ]",
-    "Rhenium(VI) chloride [ ReCl\354 ]",
-    "Rhenium(VI) fluoride [ ReF\354 ]",
-    "Rhenium(VI) oxide [ ReO\351 ]",
-    "Rhenium(VI) oxytetrachloride [ Cl\352ORe ]",
-    "Rhenium(VII) fluoride [ ReF\355 ]",
-    "Rhenium(VII) sulfide [ Re\350S\355 ]",
-    "Rhenium(VII) trioxychloride [ ReO\351Cl ]",
-    "Rhodium [ Rh ]",
-    "Rhodium dodecacarbonyl [ Rh\352(CO)\347\350 ]",
-    "Rhodium(III) bromide [ RhBr\351 ]",
-    "Rhodium(III) chloride [ RhCl\351 ]",
-    "Rhodium(III) fluoride [ RhF\351 ]",
-    "Rhodium(III) iodide [ RhI\351 ]",
-    "Rhodium(III) oxide [ Rh\350O\351 ]",
-    "Rhodium(IV) oxide [ RhO\350 ]",
-    "Rhodium(VI) fluoride [ RhF\354 ]",
-    "Rubidium [ Rb ]",
-    "Rubidium acetate [ RbC\350H\351O\350 ]",
-    "Rubidium aluminum sulfate [ RbAl(SO\352)\350 ]",
-    "Rubidium aluminum sulfate dodecahydrate [ RbAl(SO\352)\350\22512H\350O ]",
-    "Rubidium azide [ RbN\351 ]",
-    "Rubidium bromate [ RbBrO\351 ]",
-    "Rubidium bromide [ RbBr ]",
-    "Rubidium carbonate [ Rb\350CO\351 ]",
-    "Rubidium chlorate [ RbClO\351 ]",
-    "Rubidium chloride [ RbCl ]",
-    "Rubidium chromate [ Rb\350CrO\352 ]",
-    "Rubidium cyanide [ RbCN ]",
-    "Rubidium dichromate [ Rb\350Cr\350O\355 ]",
-    "Rubidium fluoride [ RbF ]",
-    "Rubidium fluoroborate [ RbBF\352 ]",
-    "Rubidium hydride [ RbH ]",
-    "Rubidium hydrogen fluoride [ RbHF\350 ]",
-    "Rubidium hydrogen sulfate [ RbHSO\352 ]",
-    "Rubidium hydroxide [ RbOH ]",
-    "Rubidium iodate [ RbIO\351 ]",
-    "Rubidium iodide [ RbI ]",
-    "Rubidium molybdate [ Rb\350MoO\352 ]",
-    "Rubidium nitrate [ RbNO\351 ]",
-    "Rubidium nitrite [ RbNO\350 ]",
-    "Rubidium oxide [ Rb\350O ]",
-    "Rubidium perchlorate [ RbClO\352 ]",
-    "Rubidium permanganate [ RbMnO\352 ]",
-    "Rubidium peroxide [ Rb\350O\350 ]",
-    "Rubidium selenide [ Rb\350Se ]",
-    "Rubidium sulfate [ Rb\350SO\352 ]",
-    "Rubidium sulfide [ Rb\350S ]",
-    "Rubidium superoxide [ RbO\350 ]",
-    "Ruthenium [ Ru ]",
-    "Ruthenium dioxide [ RuO\350 ]",
-    "Ruthenium tetroxide [ RuO\352 ]",
-    "Ruthenium(III) 2,4-pentanedioate [ C\347\353H\350\347O\354Ru ]",
-    "Ruthenium(III) bromide [ RuBr\351 ]",
-    "Ruthenium(III) chloride [ RuCl\351 ]",
-    "Ruthenium(III) fluoride [ RuF\351 ]",
-    "Ruthenium(III) iodide [ RuI\351 ]",
-    "Ruthenium(V) fluoride [ RuF\353 ]",
-    "Ruthenium(VI) fluoride [ RuF\354 ]",
-    "Samarium [ Sm ]",
-    "Samarium boride [ SmB\354 ]",
-    "Samarium oxide [ Sm\350O\351 ]",
-    "Samarium silicide [ SmSi\350 ]",
-    "Samarium(II) bromide [ SmBr\350 ]",
-    "Samarium(II) chloride [ SmCl\350 ]",
-    "Samarium(II) iodide [ SmI\350 ]",
-    "Samarium(III) acetate trihydrate [ Sm(C\350H\351O\350)\351\2253H\350O ]",
-    "Samarium(III) bromide [ SmBr\351 ]",
-    "Samarium(III) chloride [ SmCl\351 ]",
-    "Samarium(III) chloride hexahydrate [ SmCl\351\2256H\350O ]",
-    "Samarium(III) fluoride [ SmF\351 ]",
-    "Samarium(III) iodide [ SmI\351 ]",
-    "Samarium(III) nitrate hexahydrate [ Sm(NO\351)\351\2256H\350O ]",
-    "Samarium(III) sulfate octahydrate [ Sm\350(SO\352)\351\2258H\350O ]",
-    "Samarium(III) sulfide [ Sm\350S\351 ]",
-    "Samarium(III) telluride [ Sm\350Te\351 ]",
-    "Scandium [ Sc ]",
-    "Scandium boride [ ScB\350 ]",
-    "Scandium bromide [ ScBr\351 ]",
-    "Scandium chloride [ ScCl\351 ]",
-    "Scandium fluoride [ ScF\351 ]",
-    "Scandium iodide [ ScI\351 ]",
-    "Scandium oxide [ Sc\350O\351 ]",
-    "Scandium sulfide [ Sc\350S\351 ]",
-    "Scandium telluride [ Sc\350Te\351 ]",
-    "Selenic acid [ H\350SeO\352 ]",
-    "Selenium [ Se ]",
-    "Selenium bromide [ Se\350Br\350 ]",
-    "Selenium chloride [ Se\350Cl\350 ]",
-    "Selenium dioxide [ SeO\350 ]",
-    "Selenium oxybromide [ SeOBr\350 ]",
-    "Selenium oxychloride [ SeOCl\350 ]",
-    "Selenium oxyfluoride [ SeOF\350 ]",
-    "Selenium sulfide [ Se\350S\354 ]",
-    "Selenium sulfide [ Se\352S\352 ]",
-    "Selenium sulfide [ Se\354S\350 ]",
-    "Selenium tetrachloride [ SeCl\352 ]",
-    "Selenium tetrafluoride [ SeF\352 ]",
-    "Selenium trioxide [ SeO\351 ]",
-    "Selenous acid [ H\350SeO\351 ]",
-    "Silane [ SiH\352 ]",
-    "Silicon [ Si ]",
-    "Silicon carbide [ SiC ]",
-    "Silicon dioxide [ SiO\350 ]",
-    "Silicon dioxide (vitreous) [ SiO\350 ]",
-    "Silicon disulfide [ SiS\350 ]",
-    "Silicon monosulfide [ SiS ]",
-    "Silicon monoxide [ SiO ]",
-    "Silicon nitride [ Si\351N\352 ]",
-    "Silicon tetraboride [ SiB\352 ]",
-    "Silicon tetrachloride [ SiCl\352 ]",
-    "Silver [ Ag ]",
-    "Silver azide [ AgN\351 ]",
-    "Silver bromide [ AgBr ]",
-    "Silver carbonate [ Ag\350CO\351 ]",
-    "Silver chloride [ AgCl ]",
-    "Silver chromate [ Ag\350CrO\352 ]",
-    "Silver cyanide [ AgCN ]",
-    "Silver fluoride [ AgF ]",
-    "Silver iodide [ AgI ]",
-    "Silver nitrate [ AgNO\351 ]",
-    "Silver oxide [ Ag\350O ]",
-    "Silver subfluoride [ Ag\350F ]",
-    "Silver sulfate [ Ag\350SO\352 ]",
-    "Silver sulfide [ Ag\350S ]",
-    "Silver(I) acetate [ AgC\350H\351O\350 ]",
-    "Silver(I) arsenate [ Ag\351AsO\352 ]",
-    "Silver(I) bromate [ AgBrO\351 ]",
-    "Silver(I) chlorate [ AgClO\351 ]",
-    "Silver(I) dichromate [ Ag\350Cr\350O\355 ]",
-    "Silver(I) iodate [ AgIO\351 ]",
-    "Silver(I) metaphosphate [ AgPO\351 ]",
-    "Silver(I) molybdate [ Ag\350MoO\352 ]",
-    "Silver(I) nitrite [ AgNO\350 ]",
-    "Silver(I) oxalate [ Ag\350C\350O\352 ]",
-    "Silver(I) perchlorate [ AgClO\352 ]",
-    "Silver(I) permanganate [ AgMnO\352 ]",
-    "Silver(I) phosphate [ Ag\351PO\352 ]",
-    "Silver(I) selenate [ Ag\350SeO\352 ]",
-    "Silver(I) selenide [ Ag\350Se ]",
-    "Silver(I) selenite [ Ag\350SeO\351 ]",
-    "Silver(I) telluride [ Ag\350Te ]",
-    "Silver(I) tetraiodomercurate(II) [ Ag\350HgI\352 ]",
-    "Silver(I) tungstate [ Ag\350WO\352 ]",
-    "Silver(II) fluoride [ AgF\350 ]",
-    "Silver(II) oxide [ AgO ]",
-    "Silver[II] oxide [ Ag\350O\350 ]",
-    "2-Silylpentasilane [ Si\354H\347\352 ]",
-    "3-Silylpentasilane [ Si\354H\347\352 ]",
-    "2-Silyltetrasilane [ Si\353H\347\350 ]",
-    "2-Silyltrisilane [ Si\352H\347\360 ]",
-    "Sodium [ Na ]",
-    "Sodium acetate [ NaC\350H\351O\350 ]",
-    "Sodium acetate trihydrate [ NaC\350H\351O\350\2253H\350O ]",
-    "Sodium aluminate [ NaAlO\350 ]",
-    "Sodium aluminum hydride [ NaAlH\352 ]",
-    "Sodium aluminum sulfate dodecahydrate [ NaAl(SO\352)\350\22512H\350O ]",
-    "Sodium amide [ NaNH\350 ]",
-    "Sodium ammonium phosphate tetrahydrate [ NaNH\352HPO\352\2254H\350O ]",
-    "Sodium arsenite [ NaAsO\350 ]",
-    "Sodium azide [ NaN\351 ]",
-    "Sodium borohydride [ NaBH\352 ]",
-    "Sodium bromate [ NaBrO\351 ]",
-    "Sodium bromide [ NaBr ]",
-    "Sodium bromide dihydrate [ NaBr\2252H\350O ]",
-    "Sodium carbonate [ Na\350CO\351 ]",
-    "Sodium carbonate decahydrate [ Na\350CO\351\22510H\350O ]",
-    "Sodium carbonate monohydrate [ Na\350CO\351\225H\350O ]",
-    "Sodium chlorate [ NaClO\351 ]",
-    "Sodium chloride [ NaCl ]",
-    "Sodium chromate [ Na\350CrO\352 ]",
-    "Sodium citrate pentahydrate [ Na\351C\354H\353O\355\2255H\350O ]",
-    "Sodium cyanate [ NaCNO ]",
-    "Sodium cyanide [ NaCN ]",
-    "Sodium cyanoborohydride [ NaBH\351(CN) ]",
-    "Sodium dichromate [ Na\350Cr\350O\355 ]",
-    "Sodium dichromate dihydrate [ Na\350Cr\350O\355\2252H\350O ]",
-    "Sodium dihydrogen hypophosphate hexahydrate [ Na\350H\350P\350O\354\2256H\350O ]",
-    "Sodium dihydrogen phosphate dihydrate [ NaH\350PO\352\2252H\350O ]",
-    "Sodium dihydrogen pyrophosphate [ Na\350H\350P\350O\355 ]",
-    "Sodium dithionate dihydrate [ Na\350S\350O\354\2252H\350O ]",
-    "Sodium ferrocyanide decahydrate [ Na\352Fe(CN)\354\22510H\350O ]",
-    "Sodium fluoride [ NaF ]",
-    "Sodium formate [ NaCHO\350 ]",
-    "Sodium germanate [ Na\350GeO\351 ]",
-    "Sodium gold thiosulfate dihydrate [ Na\351Au(S\350O\351)\350\2252H\350O ]",
-    "Sodium hexachloroplatinate(IV) hexahydrate [ Na\350PtCl\354\2256H\350O ]",
-    "Sodium hexafluoroaluminate [ Na\351AlF\354 ]",
-    "Sodium hexafluoroantimonate [ NaSbF\354 ]",
-    "Sodium hexafluorophosphate monohydrate [ NaPF\354\225H\350O ]",
-    "Sodium hexafluorosilicate [ Na\350SiF\354 ]",
-    "Sodium hydride [ NaH ]",
-    "Sodium hydrogen arsenate heptahydrate [ Na\350HAsO\352\2257H\350O ]",
-    "Sodium hydrogen carbonate [ NaHCO\351 ]",
-    "Sodium hydrogen fluoride [ NaHF\350 ]",
-    "Sodium hydrogen phosphate [ Na\350HPO\352 ]",
-    "Sodium hydrogen phosphate dodecahydrate [ Na\350HPO\352\22512H\350O ]",
-    "Sodium hydrogen phosphate heptahydrate [ Na\350HPO\352\2257H\350O ]",
-    "Sodium hydrogen sulfate [ NaHSO\352 ]",
-    "Sodium hydrogen sulfate monohydrate [ NaHSO\352\225H\350O ]",
-    "Sodium hydrogen sulfide [ NaHS ]",
-    "Sodium hydrogen sulfite [ NaHSO\351 ]",
-    "Sodium hydroxide [ NaOH ]",
-    "Sodium hypochlorite pentahydrate [ NaOCl\2255H\350O ]",
-    "Sodium iodate [ NaIO\351 ]",
-    "Sodium iodide [ NaI ]",
-    "Sodium iodide dihydrate [ NaI\2252H\350O ]",
-    "Sodium metaborate [ NaBO\350 ]",
-    "Sodium metasilicate [ Na\350SiO\351 ]",
-    "Sodium molybdate [ Na\350MoO\352 ]",
-    "Sodium molybdate dihydrate [ Na\350MoO\352\2252H\350O ]",
-    "Sodium molybdophosphate [ Na\351PO\352\22512MoO\351 ]",
-    "Sodium niobate [ NaNbO\351 ]",
-    "Sodium nitrate [ NaNO\351 ]",
-    "Sodium nitrite [ NaNO\350 ]",
-    "Sodium nitroferricyanide dihydrate [ Na\350[Fe(CN)\353NO]\2252H\350O ]",
-    "Sodium oxalate [ Na\350C\350O\352 ]",
-    "Sodium oxide [ Na\350O ]",
-    "Sodium perchlorate [ NaClO\352 ]",
-    "Sodium perchlorate monohydrate [ NaClO\352\225H\350O ]",
-    "Sodium periodate [ NaIO\352 ]",
-    "Sodium periodate trihydrate [ NaIO\352\2253H\350O ]",
-    "Sodium permanganate trihydrate [ NaMnO\352\2253H\350O ]",
-    "Sodium peroxide [ Na\350O\350 ]",
-    "Sodium perrhenate [ NaReO\352 ]",
-    "Sodium phosphate [ Na\351PO\352 ]",
-    "Sodium phosphate dodecahydrate [ Na\351PO\352\22512H\350O ]",
-    "Sodium pyrophosphate [ Na\352P\350O\355 ]",
-    "Sodium selenate decahydrate [ Na\350SeO\352\22510H\350O ]",
-    "Sodium selenide [ Na\350Se ]",
-    "Sodium sulfate [ Na\350SO\352 ]",
-    "Sodium sulfate decahydrate [ Na\350SO\352\22510H\350O ]",
-    "Sodium sulfide [ Na\350S ]",
-    "Sodium sulfide nonahydrate [ Na\350S\2259H\350O ]",
-    "Sodium sulfide pentahydrate [ Na\350S\2255H\350O ]",
-    "Sodium sulfite [ Na\350SO\351 ]",
-    "Sodium sulfite heptahydrate [ Na\350SO\351\2257H\350O ]",
-    "Sodium superoxide [ NaO\350 ]",
-    "Sodium tartrate dihydrate [ Na\350C\352H\352O\354\2252H\350O ]",
-    "Sodium tetraborate [ Na\350B\352O\355 ]",
-    "Sodium tetraborate decahydrate [ Na\350B\352O\355\22510H\350O ]",
-    "Sodium tetraborate pentahydrate [ Na\350B\352O\355\2255H\350O ]",
-    "Sodium tetraborate tetrahydrate [ Na\350B\352O\355\2254H\350O ]",
-    "Sodium tetrachloroaluminate [ NaAlCl\352 ]",
-    "Sodium tetrafluoroberyllate [ Na\350BeF\352 ]",
-    "Sodium tetrafluoroborate [ NaBF\352 ]",
-    "Sodium thiocyanate [ NaSCN ]",
-    "Sodium thiosulfate [ Na\350S\350O\351 ]",
-    "Sodium thiosulfate pentahydrate [ Na\350S\350O\351\2255H\350O ]",
-    "Sodium trimetaphosphate [ Na\351(PO\351)\351 ]",
-    "Sodium tungstate [ Na\350WO\352 ]",
-    "Sodium tungstate dihydrate [ Na\350WO\352\2252H\350O ]",
-    "Stannane [ H\352Sn ]",
-    "Strontium [ Sr ]",
-    "Strontium acetate [ Sr(C\350H\351O\350)\350 ]",
-    "Strontium bromate monohydrate [ Sr(BrO\351)\350\225H\350O ]",
-    "Strontium bromide [ SrBr\350 ]",
-    "Strontium carbide [ SrC\350 ]",
-    "Strontium carbonate [ SrCO\351 ]",
-    "Strontium chlorate [ Sr(ClO\351)\350 ]",
-    "Strontium chloride [ SrCl\350 ]",
-    "Strontium chloride hexahydrate [ SrCl\350\2256H\350O ]",
-    "Strontium chromate [ SrCrO\352 ]",
-    "Strontium fluoride [ SrF\350 ]",
-    "Strontium formate [ Sr(CHO\350)\350 ]",
-    "Strontium formate dihydrate [ Sr(CHO\350)\350\2252H\350O ]",
-    "Strontium hexaboride [ SrB\354 ]",
-    "Strontium hydride [ SrH\350 ]",
-    "Strontium hydroxide [ Sr(OH)\350 ]",
-    "Strontium iodate [ Sr(IO\351)\350 ]",
-    "Strontium iodide [ SrI\350 ]",
-    "Strontium iodide hexahydrate [ SrI\350\2256H\350O ]",
-    "Strontium molybdate [ SrMoO\352 ]",
-    "Strontium niobate [ SrNb\350O\354 ]",
-    "Strontium nitrate [ Sr(NO\351)\350 ]",
-    "Strontium nitrite [ Sr(NO\350)\350 ]",
-    "Strontium orthosilicate [ Sr\350SiO\352 ]",
-    "Strontium oxide [ SrO ]",
-    "Strontium permanganate trihydrate [ Sr(MnO\352)\350\2253H\350O ]",
-    "Strontium peroxide [ SrO\350 ]",
-    "Strontium selenate [ SrSeO\352 ]",
-    "Strontium selenide [ SrSe ]",
-    "Strontium silicide [ SrSi\350 ]",
-    "Strontium sulfate [ SrSO\352 ]",
-    "Strontium sulfide [ SrS ]",
-    "Strontium telluride [ SrTe ]",
-    "Strontium thiosulfate pentahydrate [ SrS\350O\351\2255H\350O ]",
-    "Strontium titanate [ SrTiO\351 ]",
-    "Strontium tungstate [ SrWO\352 ]",
-    "Sulfamic acid [ H\350NSO\351H ]",
-    "Sulfur [ S ]",
-    "Sulfur bromide [SSBr2] [ S\350Br\350 ]",
-    "Sulfur chloride [SSCl2] [ S\350Cl\350 ]",
-    "Sulfur decafluoride [ S\350F\347\360 ]",
-    "Sulfur dichloride [ SCl\350 ]",
-    "Sulfur dioxide [ SO\350 ]",
-    "Sulfur fluoride [ FSSF ]",
-    "Sulfur fluoride [ SSF\350 ]",
-    "Sulfur fluoride hypofluorite [ F\354OS ]",
-    "Sulfur fluoride oxide [ SOF\352 ]",
-    "Sulfur hexafluoride [ SF\354 ]",
-    "Sulfur trioxide [ SO\351 ]",
-    "Sulfuric acid [ H\350SO\352 ]",
-    "Sulfuryl bromide fluoride [ BrFO\350S ]",
-    "Sulfuryl chloride [ SO\350Cl\350 ]",
-    "Sulfuryl chloride fluoride [ SO\350ClF ]",
-    "Tantalum [ Ta ]",
-    "Tantalum aluminide [ TaAl\351 ]",
-    "Tantalum boride [ TaB ]",
-    "Tantalum boride [ TaB\350 ]",
-    "Tantalum carbide [ Ta\350C ]",
-    "Tantalum carbide [ TaC ]",
-    "Tantalum hydride [ TaH ]",
-    "Tantalum nitride [ TaN ]",
-    "Tantalum pentoxide [ Ta\350O\353 ]",
-    "Tantalum silicide [ TaSi\350 ]",
-    "Tantalum(IV) bromide [ TaBr\352 ]",
-    "Tantalum(IV) chloride [ TaCl\352 ]",
-    "Tantalum(IV) oxide [ TaO\350 ]",
-    "Tantalum(IV) selenide [ TaSe\350 ]",
-    "Tantalum(IV) sulfide [ TaS\350 ]",
-    "Tantalum(IV) telluride [ TaTe\350 ]",
-    "Tantalum(V) bromide [ TaBr\353 ]",
-    "Tantalum(V) chloride [ TaCl\353 ]",
-    "Tantalum(V) fluoride [ TaF\353 ]",
-    "Tantalum(V) iodide [ TaI\353 ]",
-    "Technetium [ Tc ]",
-    "Technetium(V) fluoride [ TcF\353 ]",
-    "Technetium(VI) fluoride [ TcF\354 ]",
-    "Telluric(VI) acid [ H\354TeO\354 ]",
-    "Tellurium [ Te ]",
-    "Tellurium dichloride [ TeCl\350 ]",
-    "Tellurium dioxide [ TeO\350 ]",
-    "Tellurium tetrabromide [ TeBr\352 ]",
-    "Tellurium tetrachloride [ TeCl\352 ]",
-    "Tellurium tetrafluoride [ TeF\352 ]",
-    "Tellurium tetraiodide [ TeI\352 ]",
-    "Tellurium trioxide [ TeO\351 ]",
-    "Tellurous acid [ H\350TeO\351 ]",
-    "Terbium [ Tb ]",
-    "Terbium nitride [ TbN ]",
-    "Terbium silicide [ TbSi\350 ]",
-    "Terbium(III) bromide [ TbBr\351 ]",
-    "Terbium(III) chloride [ TbCl\351 ]",
-    "Terbium(III) chloride hexahydrate [ TbCl\351\2256H\350O ]",
-    "Terbium(III) fluoride [ TbF\351 ]",
-    "Terbium(III) iodide [ TbI\351 ]",
-    "Terbium(III) nitrate hexahydrate [ Tb(NO\351)\351\2256H\350O ]",
-    "Terbium(III) oxide [ Tb\350O\351 ]",
-    "Terbium(III) sulfide [ Tb\350S\351 ]",
-    "Tetrabromosilane [ SiBr\352 ]",
-    "Tetrafluoroboric acid [ HBF\352 ]",
-    "Tetrafluorohydrazine [ F\352N\350 ]",
-    "Tetrafluorosilane [ F\352Si ]",
-    "Tetraiodosilane [ SiI\352 ]",
-    "Tetrasilane [ Si\352H\347\360 ]",
-    "Thallium [ Tl ]",
-    "Thallium selenide [ TlSe ]",
-    "Thallium(I) acetate [ TlC\350H\351O\350 ]",
-    "Thallium(I) azide [ TlN\351 ]",
-    "Thallium(I) bromide [ TlBr ]",
-    "Thallium(I) carbonate [ Tl\350CO\351 ]",
-    "Thallium(I) chlorate [ TlClO\351 ]",
-    "Thallium(I) chloride [ TlCl ]",
-    "Thallium(I) cyanide [ TlCN ]",
-    "Thallium(I) ethanolate [ TlC\350H\353O ]",
-    "Thallium(I) fluoride [ TlF ]",
-    "Thallium(I) formate [ TlCHO\350 ]",
-    "Thallium(I) hexafluorophosphate [ TlPF\354 ]",
-    "Thallium(I) hydroxide [ TlOH ]",
-    "Thallium(I) iodide [ TlI ]",
-    "Thallium(I) nitrate [ TlNO\351 ]",
-    "Thallium(I) nitrite [ TlNO\350 ]",
-    "Thallium(I) oxalate [ Tl\350C\350O\352 ]",
-    "Thallium(I) oxide [ Tl\350O ]",
-    "Thallium(I) perchlorate [ TlClO\352 ]",
-    "Thallium(I) selenate [ Tl\350SeO\352 ]",
-    "Thallium(I) selenide [ Tl\350Se ]",
-    "Thallium(I) sulfate [ Tl\350SO\352 ]",
-    "Thallium(I) sulfide [ Tl\350S ]",
-    "Thallium(III) bromide tetrahydrate [ TlBr\351\2254H\350O ]",
-    "Thallium(III) chloride [ TlCl\351 ]",
-    "Thallium(III) fluoride [ TlF\351 ]",
-    "Thallium(III) oxide [ Tl\350O\351 ]",
-    "Thionyl chloride [ SOCl\350 ]",
-    "Thorium [ Th ]",
-    "Thorium boride [ ThB\354 ]",
-    "Thorium carbide [ ThC ]",
-    "Thorium dicarbide [ ThC\350 ]",
-    "Thorium dioxide [ ThO\350 ]",
-    "Thorium hydride [ ThH\350 ]",
-    "Thorium nitride [ ThN ]",
-    "Thorium silicide [ ThSi\350 ]",
-    "Thorium(IV) bromide [ ThBr\352 ]",
-    "Thorium(IV) chloride [ ThCl\352 ]",
-    "Thorium(IV) fluoride [ ThF\352 ]",
-    "Thorium(IV) iodide [ ThI\352 ]",
-    "Thorium(IV) selenide [ ThSe\350 ]",
-    "Thorium(IV) sulfate nonahydrate [ Th(SO\352)\350\2259H\350O ]",
-    "Thorium(IV) sulfide [ ThS\350 ]",
-    "Thulium [ Tm ]",
-    "Thulium(II) bromide [ TmBr\350 ]",
-    "Thulium(II) chloride [ TmCl\350 ]",
-    "Thulium(II) iodide [ TmI\350 ]",
-    "Thulium(III) bromide [ TmBr\351 ]",
-    "Thulium(III) chloride [ TmCl\351 ]",
-    "Thulium(III) fluoride [ TmF\351 ]",
-    "Thulium(III) iodide [ TmI\351 ]",
-    "Thulium(III) oxide [ Tm\350O\351 ]",
-    "Tin [ Sn ]",
-    "Tin triphosphide [ Sn\352P\351 ]",
-    "Tin(II) acetate [ Sn(C\350H\351O\350)\350 ]",
-    "Tin(II) bromide [ SnBr\350 ]",
-    "Tin(II) chloride [ SnCl\350 ]",
-    "Tin(II) chloride dihydrate [ SnCl\350\2252H\350O ]",
-    "Tin(II) fluoride [ SnF\350 ]",
-    "Tin(II) hexafluorozirconate [ SnZrF\354 ]",
-    "Tin(II) iodide [ SnI\350 ]",
-    "Tin(II) oxalate [ SnC\350O\352 ]",
-    "Tin(II) oxide [ SnO ]",
-    "Tin(II) pyrophosphate [ Sn\350P\350O\355 ]",
-    "Tin(II) selenide [ SnSe ]",
-    "Tin(II) sulfate [ SnSO\352 ]",
-    "Tin(II) sulfide [ SnS ]",
-    "Tin(II) telluride [ SnTe ]",
-    "Tin(IV) bromide [ SnBr\352 ]",
-    "Tin(IV) chloride [ SnCl\352 ]",
-    "Tin(IV) chloride pentahydrate [ SnCl\352\2255H\350O ]",
-    "Tin(IV) fluoride [ SnF\352 ]",
-    "Tin(IV) iodide [ SnI\352 ]",
-    "Tin(IV) oxide [ SnO\350 ]",
-    "Tin(IV) selenide [ SnSe\350 ]",
-    "Tin(IV) sulfide [ SnS\350 ]",
-    "Titanium [ Ti ]",
-    "Titanium boride [ TiB\350 ]",
-    "Titanium carbide [ TiC ]",
-    "Titanium dioxide [ TiO\350 ]",
-    "Titanium hydride [ TiH\350 ]",
-    "Titanium nitride [ TiN ]",
-    "Titanium phosphide [ TiP ]",
-    "Titanium silicide [ TiSi\350 ]",
-    "Titanium tetrachloride [ TiCl\352 ]",
-    "Titanium(II) bromide [ TiBr\350 ]",
-    "Titanium(II) chloride [ TiCl\350 ]",
-    "Titanium(II) iodide [ TiI\350 ]",
-    "Titanium(II) oxide [ TiO ]",
-    "Titanium(II) sulfide [ TiS ]",
-    "Titanium(III) chloride [ TiCl\351 ]",
-    "Titanium(III) fluoride [ TiF\351 ]",
-    "Titanium(III) oxide [ Ti\350O\351 ]",
-    "Titanium(III) sulfide [ Ti\350S\351 ]",
-    "Titanium(III,IV) oxide [ Ti\351O\353 ]",
-    "Titanium(IV) bromide [ TiBr\352 ]",
-    "Titanium(IV) fluoride [ TiF\352 ]",
-    "Titanium(IV) iodide [ TiI\352 ]",
-    "Titanium(IV) oxysulfate monohydrate [ TiOSO\352\225H\350O ]",
-    "Titanium(IV) sulfide [ TiS\350 ]",
-    "Titanocene dichloride [ Ti(C\353H\353)\350Cl\350 ]",
-    "Tribromochlorosilane [ SiBr\351Cl ]",
-    "Tribromogermane [ Br\351GeH ]",
-    "Tribromosilane [ SiHBr\351 ]",
-    "Trichlorogermane [ GeHCl\351 ]",
-    "Trichloroiodosilane [ Cl\351ISi ]",
-    "Trichlorosilane [ SiHCl\351 ]",
-    "Trimethylstibine [ Sb(CH\351)\351 ]",
-    "Trisilane [ Si\351H\356 ]",
-    "Tungsten [ W ]",
-    "Tungsten boride [ W\350B ]",
-    "Tungsten boride [ W\350B\353 ]",
-    "Tungsten boride [ WB ]",
-    "Tungsten carbide [ W\350C ]",
-    "Tungsten carbide [ WC ]",
-    "Tungsten carbonyl [ W(CO)\354 ]",
-    "Tungsten disulfide [ WS\350 ]",
-    "Tungsten hexafluoride [ WF\354 ]",
-    "Tungsten nitride [ W\350N ]",
-    "Tungsten nitride [ WN\350 ]",
-    "Tungsten silicide [ W\353Si\351 ]",
-    "Tungsten silicide [ WSi\350 ]",
-    "Tungsten trioxide [ WO\351 ]",
-    "Tungsten(II) chloride [ WCl\350 ]",
-    "Tungsten(II) iodide [ WI\350 ]",
-    "Tungsten(IV) chloride [ WCl\352 ]",
-    "Tungsten(IV) oxide [ WO\350 ]",
-    "Tungsten(IV) selenide [ WSe\350 ]",
-    "Tungsten(IV) telluride [ WTe\350 ]",
-    "Tungsten(V) bromide [ WBr\353 ]",
-    "Tungsten(V) chloride [ WCl\353 ]",
-    "Tungsten(V) oxytribromide [ WOBr\351 ]",
-    "Tungsten(V) oxytrichloride [ WOCl\351 ]",
-    "Tungsten(VI) bromide [ WBr\354 ]",
-    "Tungsten(VI) chloride [ WCl\354 ]",
-    "Tungsten(VI) dioxydichloride [ WO\350Cl\350 ]",
-    "Tungsten(VI) dioxydiiodide [ WO\350I\350 ]",
-    "Tungsten(VI) oxytetrabromide [ WOBr\352 ]",
-    "Tungsten(VI) oxytetrachloride [ WOCl\352 ]",
-    "Tungsten(VI) oxytetrafluoride [ WOF\352 ]",
-    "Tungstic acid [ H\350WO\352 ]",
-    "Uranium [ U ]",
-    "Uranium boride [ UB\350 ]",
-    "Uranium boride [ UB\352 ]",
-    "Uranium carbide [ U\350C\351 ]",
-    "Uranium carbide [ UC\350 ]",
-    "Uranium dioxide [ UO\350 ]",
-    "Uranium hexafluoride [ UF\354 ]",
-    "Uranium nitride [ UN ]",
-    "Uranium tetrafluoride [ UF\352 ]",
-    "Uranium(III) bromide [ UBr\351 ]",
-    "Uranium(III) chloride [ UCl\351 ]",
-    "Uranium(III) fluoride [ UF\351 ]",
-    "Uranium(III) hydride [ UH\351 ]",
-    "Uranium(III) iodide [ UI\351 ]",
-    "Uranium(IV) bromide [ UBr\352 ]",
-    "Uranium(IV) chloride [ UCl\352 ]",
-    "Uranium(IV) iodide [ UI\352 ]",
-    "Uranium(IV,V) oxide [ U\352O\357 ]",
-    "Uranium(V) chloride [ UCl\353 ]",
-    "Uranium(V) fluoride [ UF\353 ]",
-    "Uranium(V,VI) oxide [ U\351O\356 ]",
-    "Uranium(VI) chloride [ UCl\354 ]",
-    "Uranium(VI) oxide [ UO\351 ]",
-    "Uranium(VI) oxide monohydrate [ UO\351\225H\350O ]",
-    "Uranyl acetate dihydrate [ UO\350(C\350H\351O\350)\350\2252H\350O ]",
-    "Uranyl chloride [ Cl\350O\350U ]",
-    "Uranyl nitrate hexahydrate [ UO\350(NO\351)\350\2256H\350O ]",
-    "Uranyl sulfate trihydrate [ UO\350SO\352\2253H\350O ]",
-    "Vanadium [ V ]",
-    "Vanadium boride [ VB\350 ]",
-    "Vanadium carbide [ V\350C ]",
-    "Vanadium carbide [ VC ]",
-    "Vanadium nitride [ VN ]",
-    "Vanadium pentoxide [ V\350O\353 ]",
-    "Vanadium silicide [ V\351Si ]",
-    "Vanadium silicide [ VSi\350 ]",
-    "Vanadium(II) bromide [ VBr\350 ]",
-    "Vanadium(II) chloride [ VCl\350 ]",
-    "Vanadium(II) fluoride [ VF\350 ]",
-    "Vanadium(II) iodide [ VI\350 ]",
-    "Vanadium(II) oxide [ VO ]",
-    "Vanadium(III) 2,4-pentanedioate [ V(CH\351COCHCOCH\351)\351 ]",
-    "Vanadium(III) bromide [ VBr\351 ]",
-    "Vanadium(III) chloride [ VCl\351 ]",
-    "Vanadium(III) fluoride [ VF\351 ]",
-    "Vanadium(III) iodide [ VI\351 ]",
-    "Vanadium(III) oxide [ V\350O\351 ]",
-    "Vanadium(III) sulfide [ V\350S\351 ]",
-    "Vanadium(IV) chloride [ VCl\352 ]",
-    "Vanadium(IV) fluoride [ VF\352 ]",
-    "Vanadium(IV) oxide [ VO\350 ]",
-    "Vanadium(V) fluoride [ VF\353 ]",
-    "Vanadium(V) sulfide [ V\350S\353 ]",
-    "Vanadyl chloride [ VOCl ]",
-    "Vanadyl dichloride [ VOCl\350 ]",
-    "Vanadyl selenite hydrate [ VOSeO\351\225H\350O ]",
-    "Vanadyl trichloride [ VOCl\351 ]",
-    "Vanadyl trifluoride [ VOF\351 ]",
-    "Water [ H\350O ]",
-    "Water-d2 [ D\350O ]",
-    "Water-t2 [ T\350O ]",
-    "Xenon [ Xe ]",
-    "Xenon difluoride [ XeF\350 ]",
-    "Xenon dioxydifluoride [ XeO\350F\350 ]",
-    "Xenon fluoride hexafluoroantimonate [ XeF\351SbF\354 ]",
-    "Xenon fluoride hexafluoroarsenate [ Xe\350F\351AsF\354 ]",
-    "Xenon fluoride hexafluororuthenate [ XeFRuF\354 ]",
-    "Xenon fluoride undecafluoroantimonate [ XeFSb\350F\347\347 ]",
-    "Xenon hexafluoride [ XeF\354 ]",
-    "Xenon oxytetrafluoride [ XeOF\352 ]",
-    "Xenon pentafluoride hexafluoroarsenate [ XeF\353AsF\354 ]",
-    "Xenon pentafluoride hexafluororuthenate [ XeF\353RuF\354 ]",
-    "Xenon tetrafluoride [ XeF\352 ]",
-    "Xenon trifluoride undecafluoroantimonate [ XeF\351Sb\350F\347\347 ]",
-    "Xenon trioxide [ XeO\351 ]",
-    "Ytterbium [ Yb ]",
-    "Ytterbium oxide [ Yb\350O\351 ]",
-    "Ytterbium silicide [ Si\350Yb ]",
-    "Ytterbium(II) bromide [ YbBr\350 ]",
-    "Ytterbium(II) chloride [ YbCl\350 ]",
-    "Ytterbium(II) fluoride [ YbF\350 ]",
-    "Ytterbium(II) iodide [ YbI\350 ]",
-    "Ytterbium(III) acetate tetrahydrate [ Yb(C\350H\351O\350)\351\2254H\350O ]",
-    "Ytterbium(III) chloride [ YbCl\351 ]",
-    "Ytterbium(III) chloride hexahydrate [ YbCl\351\2256H\350O ]",
-    "Ytterbium(III) fluoride [ YbF\351 ]",
-    "Ytterbium(III) sulfate octahydrate [ Yb\350(SO\352)\351\2258H\350O ]",
-    "Yttrium [ Y ]",
-    "Yttrium arsenide [ YAs ]",
-    "Yttrium bromide [ YBr\351 ]",
-    "Yttrium chloride [ YCl\351 ]",
-    "Yttrium fluoride [ YF\351 ]",
-    "Yttrium iodide [ YI\351 ]",
-    "Yttrium nitrate tetrahydrate [ Y(NO\351)\351\2254H\350O ]",
-    "Yttrium oxide [ Y\350O\351 ]",
-    "Yttrium sulfate octahydrate [ Y\350(SO\352)\351\2258H\350O ]",
-    "Yttrium sulfide [ Y\350S\351 ]",
-    "Zinc [ Zn ]",
-    "Zinc acetate dihydrate [ Zn(C\350H\351O\350)\350\2252H\350O ]",
-    "Zinc arsenate octahydrate [ Zn\351(AsO\352)\350\2258H\350O ]",
-    "Zinc bromate hexahydrate [ Zn(BrO\351)\350\2256H\350O ]",
-    "Zinc bromide [ ZnBr\350 ]",
-    "Zinc carbonate [ ZnCO\351 ]",
-    "Zinc chlorate [ Zn(ClO\351)\350 ]",
-    "Zinc chloride [ ZnCl\350 ]",
-    "Zinc chromate [ ZnCrO\352 ]",
-    "Zinc cyanide [ Zn(CN)\350 ]",
-    "Zinc fluoride [ ZnF\350 ]",
-    "Zinc fluoride tetrahydrate [ ZnF\350\2254H\350O ]",
-    "Zinc formate dihydrate [ Zn(CHO\350)\350\2252H\350O ]",
-    "Zinc hydroxide [ Zn(OH)\350 ]",
-    "Zinc iodide [ ZnI\350 ]",
-    "Zinc molybdate [ ZnMoO\352 ]",
-    "Zinc nitrate hexahydrate [ Zn(NO\351)\350\2256H\350O ]",
-    "Zinc oxalate dihydrate [ ZnC\350O\352\2252H\350O ]",
-    "Zinc oxide [ ZnO ]",
-    "Zinc perchlorate hexahydrate [ Zn(ClO\352)\350\2256H\350O ]",
-    "Zinc permanganate hexahydrate [ Zn(MnO\352)\350\2256H\350O ]",
-    "Zinc peroxide [ ZnO\350 ]",
-    "Zinc phosphate [ Zn\351(PO\352)\350 ]",
-    "Zinc phosphate tetrahydrate [ Zn\351(PO\352)\350\2254H\350O ]",
-    "Zinc phosphide [ Zn\351P\350 ]",
-    "Zinc pyrophosphate [ Zn\350P\350O\355 ]",
-    "Zinc selenate pentahydrate [ ZnSeO\352\2255H\350O ]",
-    "Zinc selenide [ ZnSe ]",
-    "Zinc selenite [ ZnSeO\351 ]",
-    "Zinc stearate [ Zn(C\347\356H\351\353O\350)\350 ]",
-    "Zinc sulfate [ ZnSO\352 ]",
-    "Zinc sulfate heptahydrate [ ZnSO\352\2257H\350O ]",
-    "Zinc sulfate monohydrate [ ZnSO\352\225H\350O ]",
-    "Zinc sulfide [ ZnS ]",
-    "Zinc telluride [ ZnTe ]",
-    "Zirconocene dichloride [ C\347\360H\347\360Cl\350Zr ]",
-    "Zirconyl chloride octahydrate [ ZrOCl\350\2258H\350O ]",
-    "Zirconium [ Zr ]",
-    "Zirconium carbide [ ZrC ]",
-    "Zirconium chloride [ ZrCl\352 ]",
-    "Zirconium diboride [ ZrB\350 ]",
-    "Zirconium dioxide [ ZrO\350 ]",
-    "Zirconium nitride [ ZrN ]",
-    "Zirconium phosphide [ ZrP\350 ]",
-    "Zirconium silicide [ ZrSi\350 ]",
-    "Zirconium(II) bromide [ ZrBr\350 ]",
-    "Zirconium(II) chloride [ ZrCl\350 ]",
-    "Zirconium(II) fluoride [ ZrF\350 ]",
-    "Zirconium(II) hydride [ ZrH\350 ]",
-    "Zirconium(II) iodide [ ZrI\350 ]",
-    "Zirconium(III) bromide [ ZrBr\351 ]",
-    "Zirconium(III) chloride [ ZrCl\351 ]",
-    "Zirconium(III) fluoride [ ZrF\351 ]",
-    "Zirconium(III) iodide [ ZrI\351 ]",
-    "Zirconium(IV) bromide [ ZrBr\352 ]",
-    "Zirconium(IV) fluoride [ ZrF\352 ]",
-    "Zirconium(IV) hydroxide [ Zr(OH)\352 ]",
-    "Zirconium(IV) iodide [ ZrI\352 ]",
-    "Zirconium(IV) sulfate [ Zr(SO\352)\350 ]",
-    "Zirconium(IV) sulfate tetrahydrate [ Zr(SO\352)\350\2254H\350O ]",
-    "Zirconium disulfide [ ZrS\350 ]",
+// Each list is one block of texts, each ended by a NUL, and the offset in
+// the block at which each text starts (see TextList).
+constexpr char Entries[] =
+    "Actinium [ Ac ]\000"
+    "Actinium bromide [ AcBr\351 ]\000"
+    "Actinium chloride [ AcCl\351 ]\000"
+    "Actinium fluoride [ AcF\351 ]\000"
+    "Actinium iodide [ AcI\351 ]\000"
+    "Actinium oxide [ Ac\350O\351 ]\000"
+    "Actinium oxybromide [ AcOBr ]\000"
+    "Actinium oxychloride [ AcOCl ]\000"
+    "Actinium oxyfluoride [ AcOF ]\000"
+    "Actinium sulfide [ Ac\350S\351 ]\000"
+    "Aluminum [ Al ]\000"
+    "Aluminum antimonide [ AlSb ]\000"
+    "Aluminum bromide [ AlBr\351 ]\000"
+    "Aluminum carbide [ Al\352C\351 ]\000"
+    "Aluminum chlorate [ Al(ClO\351)\351\2256H\350O ]\000"
+    "Aluminum chloride hexahydrate [ AlCl\351\2256H\350O ]\000"
+    "Aluminum chloride [ AlCl\351 or Al\350Cl\354 ]\000"
+    "Aluminum 2,4-pentanedioate [ Al(CH\351COCHCOCH\351)\351 ]\000"
+    "Aluminum ammonium sulfate dodecahydrate [ AlNH\352(SO\352)\350\22512H\350O ]\000"
+    "Aluminum arsenide [ AlAs ]\000"
+    "Aluminum bromate nonahydrate [ Al(BrO\351)\351\2259H\350O ]\000"
+    "Aluminum bromide hexahydrate [ AlBr\351\2256H\350O ]\000"
+    "Aluminum diboride [ AlB\350 ]\000"
+    "Aluminum dodecaboride [ AlB\347\350 ]\000"
+    "Aluminum fluoride [ AlF\351 ]\000"
+    "Aluminum fluoride monohydrate [ AlF\351\225H\350O ]\000"
+    "Aluminum fluoride trihydrate [ AlF\351\2253H\350O ]\000"
+    "Aluminum hydroxide [ Al(OH)\351 ]\000"
+    "Aluminum iodide [ AlI\351 ]\000"
+    "Aluminum metaphosphate [ Al(PO\351)\351 ]\000"
+    "Aluminum molybdate [ Al\350(MoO\352)\351 ]\000"
+    "Aluminum monostearate [ Al(OH)\350(C\347\356H\351\353O\350) ]\000"
+    "Aluminum nitrate nonahydrate [ Al(NO\351)\351\2259H\350O ]\000"
+    "Aluminum nitride [ AlN ]\000"
+    "Aluminum oxide [ Al\350O\351 ]\000"
+    "Aluminum perchlorate nonahydrate [ Al(ClO\352)\351\2259H\350O ]\000"
+    "Aluminum phosphate [ AlPO\352 ]\000"
+    "Aluminum phosphate dihydrate [ AlPO\352\2252H\350O ]\000"
+    "Aluminum phosphate trihydroxide [ Al\350(OH)\351PO\352 ]\000"
+    "Aluminum phosphide [ AlP ]\000"
+    "Aluminum selenide [ Al\350Se\351 ]\000"
+    "Aluminum silicate [ 3Al\350O\351\2252SiO\350 ]\000"
+    "Aluminum silicate dihydrate [ Al\350O\351\2252SiO\350\2252H\350O ]\000"
+    "Aluminum stearate [ Al(C\347\356H\351\353O\350)\351 ]\000"
+    "Aluminum sulfate [ Al\350(SO\352)\351 ]\000"
+    "Aluminum sulfate octadecahydrate [ Al\350(SO\352)\351\22518H\350O ]\000"
+    "Aluminum sulfide [ Al\350S\351 ]\000"
+    "Aluminum telluride [ Al\350Te\351 ]\000"
+    "Americium [ Am ]\000"
+    "Americium(III) bromide [ AmBr\351 ]\000"
+    "Americium(III) chloride [ AmCl\351 ]\000"
+    "Americium(III) fluoride [ AmF\351 ]\000"
+    "Americium(III) iodide [ AmI\351 ]\000"
+    "Americium(III) oxide [ Am\350O\351 ]\000"
+    "Americium(IV) fluoride [ AmF\352 ]\000"
+    "Americium(IV) oxide [ AmO\350 ]\000"
+    "Ammonia [ H\351N ]\000"
+    "Ammonium acetate [ NH\352C\350H\351O\350 ]\000"
+    "Ammonium azide [ NH\352N\351 ]\000"
+    "Ammonium benzoate [ NH\352C\355H\353O\350 ]\000"
+    "Ammonium bromide [ NH\352Br ]\000"
+    "Ammonium carbonate [ (NH\352)\350CO\351 ]\000"
+    "Ammonium chlorate [ NH\352ClO\351 ]\000"
+    "Ammonium chloride [ NH\352Cl ]\000"
+    "Ammonium chromate [ (NH\352)\350CrO\352 ]\000"
+    "Ammonium chromic sulfate dodecahydrate [ NH\352Cr(SO\352)\350\22512H\350O ]\000"
+    "Ammonium cobalt(II) sulfate hexahydrate [ (NH\352)\350Co(SO\352)\350\2256H\350O ]\000"
+    "Ammonium copper(II) chloride dihydrate [ CuCl\350\2252NH\352Cl\2252H\350O ]\000"
+    "Ammonium cyanide [ NH\352CN ]\000"
+    "Ammonium dichromate [ (NH\352)\350Cr\350O\355 ]\000"
+    "Ammonium dihydrogen arsenate [ NH\352H\350AsO\352 ]\000"
+    "Ammonium dihydrogen phosphate [ NH\352H\350PO\352 ]\000"
+    "Ammonium dithiocarbamate [ NH\352NH\350CSS ]\000"
+    "Ammonium fluoride [ NH\352F ]\000"
+    "Ammonium formate [ NH\352CHO\350 ]\000"
+    "Ammonium hexachloroiridate(IV) [ (NH\352)\350IrCl\354 ]\000"
+    "Ammonium hexachloroosmate(IV) [ (NH\352)\350OsCl\354 ]\000"
+    "Ammonium hexachloropalladate(IV) [ (NH\352)\350PdCl\354 ]\000"
+    "Ammonium hexachloroplatinate(IV) [ (NH\352)\350PtCl\354 ]\000"
+    "Ammonium hexafluoroaluminate [ (NH\352)\351AlF\354 ]\000"
+    "Ammonium hexafluorogallate [ (NH\352)\351GaF\354 ]\000"
+    "Ammonium hexafluorogermanate [ (NH\352)\350GeF\354 ]\000"
+    "Ammonium hexafluorophosphate [ NH\352PF\354 ]\000"
+    "Ammonium hexafluorosilicate [ (NH\352)\350SiF\354 ]\000"
+    "Ammonium hexafluorozirconate(IV) [ (NH\352)\350ZrF\354 ]\000"
+    "Ammonium hydrogen arsenate [ (NH\352)\350HAsO\352 ]\000"
+    "Ammonium hydrogen carbonate [ NH\352HCO\351 ]\000"
+    "Ammonium hydrogen citrate [ (NH\352)\350HC\354H\353O\355 ]\000"
+    "Ammonium hydrogen fluoride [ NH\352HF\350 ]\000"
+    "Ammonium hydrogen malate [ NH\352C\352H\353O\353 ]\000"
+    "Ammonium hydrogen oxalate monohydrate [ NH\352HC\350O\352\225H\350O ]\000"
+    "Ammonium hydrogen phosphate [ (NH\352)\350HPO\352 ]\000"
+    "Ammonium hydrogen selenate [ NH\352HSeO\352 ]\000"
+    "Ammonium hydrogen sulfate [ NH\352HSO\352 ]\000"
+    "Ammonium hydrogen sulfide [ NH\352HS ]\000"
+    "Ammonium hydrogen sulfite [ NH\352HSO\351 ]\000"
+    "Ammonium hydrogen tartrate [ NH\352HC\352H\352O\354 ]\000"
+    "Ammonium iodate [ NH\352IO\351 ]\000"
+    "Ammonium iodide [ NH\352I ]\000"
+    "Ammonium iron(II) sulfate hexahydrate [ (NH\352)\350Fe(SO\352)\350\2256H\350O ]\000"
+    "Ammonium iron(III) oxalate trihydrate [ (NH\352)\351Fe(C\350O\352)\351\2253H\350O ]\000"
+    "Ammonium iron(III) sulfate dodecahydrate [ NH\352Fe(SO\352)\350\22512H\350O ]\000"
+    "Ammonium magnesium chloride hexahydrate [ NH\352MgCl\351\2256H\350O ]\000"
+    "Ammonium metavanadate [ NH\352VO\351 ]\000"
+    "Ammonium molybdate(VI) tetrahydrate [ (NH\352)\354Mo\355O\350\352\2254H\350O ]\000"
+    "Ammonium nitrate [ NH\352NO\351 ]\000"
+    "Ammonium nitrite [ NH\352NO\350 ]\000"
+    "Ammonium oxalate [ (NH\352)\350C\350O\352 ]\000"
+    "Ammonium oxalate monohydrate [ (NH\352)\350C\350O\352\225H\350O ]\000"
+    "Ammonium pentachlorozincate [ (NH\352)\351ZnCl\353 ]\000"
+    "Ammonium perchlorate [ NH\352ClO\352 ]\000"
+    "Ammonium permanganate [ NH\352MnO\352 ]\000"
+    "Ammonium peroxydisulfate [ (NH\352)\350S\350O\356 ]\000"
+    "Ammonium perrhenate [ NH\352ReO\352 ]\000"
+    "Ammonium picrate [ NH\352C\354H\350N\351O\355 ]\000"
+    "Ammonium selenate [ (NH\352)\350SeO\352 ]\000"
+    "Ammonium stearate [ NH\352C\347\356H\351\353O\350 ]\000"
+    "Ammonium sulfate [ (NH\352)\350SO\352 ]\000"
+    "Ammonium sulfite monohydrate [ (NH\352)\350SO\351\225H\350O ]\000"
+    "Ammonium tartrate [ (NH\352)\350C\352H\352O\354 ]\000"
+    "Ammonium tellurate [ (NH\352)\350TeO\352 ]\000"
+    "Ammonium tetrachloroplatinate(II) [ (NH\352)\350PtCl\352 ]\000"
+    "Ammonium tetrachlorozincate [ (NH\352)\350ZnCl\352 ]\000"
+    "Ammonium tetrafluoroborate [ NH\352BF\352 ]\000"
+    "Ammonium tetrathiotungstate [ (NH\352)\350WS\352 ]\000"
+    "Ammonium thiocyanate [ NH\352SCN ]\000"
+    "Ammonium thiosulfate [ (NH\352)\350S\350O\351 ]\000"
+    "Ammonium tungstate(VI) [ (NH\352)\347\360W\347\350O\352\347 ]\000"
+    "Ammonium tungstate(VI) pentahydrate [ (NH\352)\347\360W\347\350O\352\347\2255H\350O ]\000"
+    "Antimony [ Sb ]\000"
+    "Antimony pentachloride [ SbCl\353 ]\000"
+    "Antimony potassium tartrate trihydrate [ K\350(SbC\352H\350O\354)\350\2253H\350O ]\000"
+    "Antimony trichloride [ SbCl\351 ]\000"
+    "Antimony trifluoride [ SbF\351 ]\000"
+    "Antimony trioxide [ Sb\350O\351 ]\000"
+    "Antimony trisulfide [ Sb\350S\351 ]\000"
+    "Antimony(III) bromide [ SbBr\351 ]\000"
+    "Antimony(III) iodide [ SbI\351 ]\000"
+    "Antimony(III) selenide [ Sb\350Se\351 ]\000"
+    "Antimony(III) sulfate [ Sb\350(SO\352)\351 ]\000"
+    "Antimony(III) telluride [ Sb\350Te\351 ]\000"
+    "Antimony(III,V) oxide [ Sb\350O\352 ]\000"
+    "Antimony(V) fluoride [ SbF\353 ]\000"
+    "Antimony(V) oxide [ Sb\350O\353 ]\000"
+    "Antimony(V) sulfide [ Sb\350S\353 ]\000"
+    "Argon [ Ar ]\000"
+    "Arsenic [ As ]\000"
+    "Arsenic acid hemihydrate [ H\351AsO\352\2250.5H\350O ]\000"
+    "Arsenic diiodide [ AsI\350 ]\000"
+    "Arsenic pentoxide [ As\350O\353 ]\000"
+    "Arsenic trichloride [ AsCl\351 ]\000"
+    "Arsenic trioxide [ As\350O\351 ]\000"
+    "Arsenic trisulfide [ As\350S\351 ]\000"
+    "Arsenic(III) bromide [ AsBr\351 ]\000"
+    "Arsenic(III) ethoxide [ As(C\350H\353O)\351 ]\000"
+    "Arsenic(III) fluoride [ AsF\351 ]\000"
+    "Arsenic(III) iodide [ AsI\351 ]\000"
+    "Arsenic(III) selenide [ As\350Se\351 ]\000"
+    "Arsenic(III) telluride [ As\350Te\351 ]\000"
+    "Arsenic(V) fluoride [ AsF\353 ]\000"
+    "Arsine [ AsH\351 ]\000"
+    "Astatine [ At ]\000"
+    "Barium [ Ba ]\000"
+    "Barium acetate [ Ba(C\350H\351O\350)\350 ]\000"
+    "Barium acetate monohydrate [ Ba(C\350H\351O\350)\350\225H\350O ]\000"
+    "Barium azide [ Ba(N\351)\350 ]\000"
+    "Barium bromate monohydrate [ Ba(BrO\351)\350\225H\350O ]\000"
+    "Barium bromide [ BaBr\350 ]\000"
+    "Barium bromide dihydrate [ BaBr\350\2252H\350O ]\000"
+    "Barium carbonate [BaCO\351 ]\000"
+    "Barium chlorate [ Ba(ClO\351)\350 ]\000"
+    "Barium chlorate monohydrate [ Ba(ClO\351)\350\225H\350O ]\000"
+    "Barium chloride [ BaCl\350 ]\000"
+    "Barium chloride dihydrate [ BaCl\350\2252H\350O ]\000"
+    "Barium dithionate dihydrate [ BaS\350O\354\2252H\350O ]\000"
+    "Barium fluoride [ BaF\350 ]\000"
+    "Barium formate [ Ba(CHO\350)\350 ]\000"
+    "Barium hexaboride [ B\354Ba ]\000"
+    "Barium hexafluorosilicate [ BaSiF\354 ]\000"
+    "Barium hydride [ BaH\350 ]\000"
+    "Barium hydrogen phosphate [ BaHPO\352 ]\000"
+    "Barium hydroxide [ Ba(OH)\350 ]\000"
+    "Barium hydroxide monohydrate [ Ba(OH)\350\225H\350O ]\000"
+    "Barium hydroxide octahydrate [ Ba(OH)\350\2258H\350O ]\000"
+    "Barium hypophosphite monohydrate [ Ba(H\350PO\350)\350\225H\350O ]\000"
+    "Barium iodate [ Ba(IO\351)\350 ]\000"
+    "Barium iodate monohydrate [ Ba(IO\351)\350\225H\350O ]\000"
+    "Barium iodide [ BaI\350 ]\000"
+    "Barium iodide dihydrate [ BaI\350\2252H\350O ]\000"
+    "Barium metasilicate [ BaSiO\351 ]\000"
+    "Barium molybdate [ BaMoO\352 ]\000"
+    "Barium niobate [ Ba(NbO\351)\350 ]\000"
+    "Barium nitrate [ Ba(NO\351)\350 ]\000"
+    "Barium nitride [ Ba\351N\350 ]\000"
+    "Barium nitrite [ Ba(NO\350)\350 ]\000"
+    "Barium nitrite monohydrate [ Ba(NO\350)\350\225H\350O ]\000"
+    "Barium orthovanadate [ Ba\351(VO\352)\350 ]\000"
+    "Barium oxalate [ BaC\350O\352 ]\000"
+    "Barium oxalate monohydrate [ BaC\350O\352\225H\350O ]\000"
+    "Barium oxide [ BaO ]\000"
+    "Barium perchlorate [ Ba(ClO\352)\350 ]\000"
+    "Barium perchlorate trihydrate [ Ba(ClO\352)\350\2253H\350O ]\000"
+    "Barium permanganate [ Ba(MnO\352)\350 ]\000"
+    "Barium peroxide [ BaO\350 ]\000"
+    "Barium potassium chromate [ BaK\350(CrO\352)\350 ]\000"
+    "Barium pyrophosphate [ Ba\350P\350O\355 ]\000"
+    "Barium selenate [ BaSeO\352 ]\000"
+    "Barium selenide [ BaSe ]\000"
+    "Barium silicide [ BaSi\350 ]\000"
+    "Barium sodium niobate [ Ba\350Na(NbO\351)\353 ]\000"
+    "Barium stannate [ BaSnO\351 ]\000"
+    "Barium stearate [ Ba(C\347\356H\351\353O\350)\350 ]\000"
+    "Barium sulfate [ BaSO\352 ]\000"
+    "Barium sulfide [ BaS ]\000"
+    "Barium sulfite [ BaSO\351 ]\000"
+    "Barium tartrate [ BaC\352H\352O\354 ]\000"
+    "Barium tetracyanoplatinate(II) tetrahydrate [ BaPt(CN)\352\2254H\350O ]\000"
+    "Barium thiocyanate trihydrate [ Ba(SCN)\350\2253H\350O ]\000"
+    "Barium thiosulfate monohydrate [ BaS\350O\351\225H\350O ]\000"
+    "Barium titanate [ BaTiO\351 ]\000"
+    "Barium tungstate [ BaWO\352 ]\000"
+    "Barium zirconate [ BaZrO\351 ]\000"
+    "Berkelium (beta form) [ Bk ]\000"
+    "Beryllium [ Be ]\000"
+    "Beryllium 2,4-pentanedioate [ Be(CH\351COCHCOCH\351)\350 ]\000"
+    "Beryllium aluminate [ BeAl\350O\352 ]\000"
+    "Beryllium basic acetate [ Be\352O(C\350H\351O\350)\354 ]\000"
+    "Beryllium boride [ Be\350B ]\000"
+    "Beryllium boride [ Be\352B ]\000"
+    "Beryllium boride [ BeB\354 ]\000"
+    "Beryllium bromide [ BeBr\350 ]\000"
+    "Beryllium carbide [ Be\350C ]\000"
+    "Beryllium chloride [ BeCl\350 ]\000"
+    "Beryllium fluoride [ BeF\350 ]\000"
+    "Beryllium hydride [ BeH\350 ]\000"
+    "Beryllium hydroxide (alpha) [ Be(OH)\350 ]\000"
+    "Beryllium iodide [ BeI\350 ]\000"
+    "Beryllium nitrate trihydrate [ Be(NO\351)\350\2253H\350O ]\000"
+    "Beryllium nitride [ Be\351N\350 ]\000"
+    "Beryllium oxide [ BeO ]\000"
+    "Beryllium selenate tetrahydrate [ BeSeO\352\2254H\350O ]\000"
+    "Beryllium sulfate [ BeSO\352 ]\000"
+    "Beryllium sulfate tetrahydrate [ BeSO\352\2254H\350O ]\000"
+    "Beryllium sulfide [ BeS ]\000"
+    "Bismuth [ Bi ]\000"
+    "Bismuth arsenate [ BiAsO\352 ]\000"
+    "Bismuth basic carbonate [ (BiO)\350CO\351 ]\000"
+    "Bismuth citrate [ BiC\354H\353O\355 ]\000"
+    "Bismuth hexafluoro-2,4-pentanedioate [ C\347\353H\351BiF\347\356O\354 ]\000"
+    "Bismuth hydroxide [ Bi(OH)\351 ]\000"
+    "Bismuth molybdate [ Bi\350(MoO\352)\351 ]\000"
+    "Bismuth molybdate [ Bi\350MoO\354 ]\000"
+    "Bismuth nitrate pentahydrate [ Bi(NO\351)\351\2255H\350O ]\000"
+    "Bismuth oxybromide [ BiOBr ]\000"
+    "Bismuth oxychloride [ BiOCl ]\000"
+    "Bismuth oxyiodide [ BiOI ]\000"
+    "Bismuth oxynitrate [ BiONO\351 ]\000"
+    "Bismuth pentafluoride [ BiF\353 ]\000"
+    "Bismuth phosphate [ BiPO\352 ]\000"
+    "Bismuth selenide [ Bi\350Se\351 ]\000"
+    "Bismuth subnitrate [ Bi\353O(OH)\357(NO\351)\352 ]\000"
+    "Bismuth sulfate [ Bi\350(SO\352)\351 ]\000"
+    "Bismuth tetroxide [ Bi\350O\352 ]\000"
+    "Bismuth titanate [ Bi\352(TiO\352)\351 ]\000"
+    "Bismuth tribromide [ BiBr\351 ]\000"
+    "Bismuth trichloride [ BiCl\351 ]\000"
+    "Bismuth trifluoride [ BiF\351 ]\000"
+    "Bismuth triiodide [ BiI\351 ]\000"
+    "Bismuth trimethyl [ Bi(CH\351)\351 ]\000"
+    "Bismuth trioxide [ Bi\350O\351 ]\000"
+    "Bismuth trisulfide [ Bi\350S\351 ]\000"
+    "Bismuth vanadate [ BiVO\352 ]\000"
+    "Borazine [ B\351N\351H\354 ]\000"
+    "Boric acid [ H\351BO\351 ]\000"
+    "Boron [ B ]\000"
+    "Boron arsenide [ BAs ]\000"
+    "Boron carbide [ B\352C ]\000"
+    "Boron nitride [ BN ]\000"
+    "Boron sulfide [ B\350S\351 ]\000"
+    "Boron tribromide [ BBr\351 ]\000"
+    "Boron trichloride [ BCl\351 ]\000"
+    "Boron trifluoride [ BF\351 ]\000"
+    "Boron trifluoride etherate [ BF\351(C\350H\353)\350O ]\000"
+    "Boron triiodide [ BI\351 ]\000"
+    "Boron trioxide [ B\350O\351 ]\000"
+    "Bromine [ Br\350 ]\000"
+    "Bromine pentafluoride [ BrF\353 ]\000"
+    "Bromine trifluoride [ BrF\351 ]\000"
+    "Bromogermane [ GeH\351Br ]\000"
+    "Bromotrichlorosilane [ SiBrCl\351 ]\000"
+    "Cadmium [ Cd ]\000"
+    "Cadmium acetate [ Cd(C\350H\351O\350)\350 ]\000"
+    "Cadmium acetate dihydrate [ Cd(C\350H\351O\350)\350\2252H\350O ]\000"
+    "Cadmium antimonide [ CdSb ]\000"
+    "Cadmium arsenide [ Cd\351As\350 ]\000"
+    "Cadmium azide [ Cd(N\351)\350 ]\000"
+    "Cadmium bromide [ CdBr\350 ]\000"
+    "Cadmium carbonate [ CdCO\351 ]\000"
+    "Cadmium chlorate dihydrate [ Cd(ClO\351)\350\2252H\350O ]\000"
+    "Cadmium chloride [ CdCl\350 ]\000"
+    "Cadmium chloride hemipentahydrate [ CdCl\350\2252.5H\350O ]\000"
+    "Cadmium chromate [ CdCrO\352 ]\000"
+    "Cadmium cyanide [ Cd(CN)\350 ]\000"
+    "Cadmium fluoride [ CdF\350 ]\000"
+    "Cadmium hydroxide [ Cd(OH)\350 ]\000"
+    "Cadmium iodate [ Cd(IO\351)\350 ]\000"
+    "Cadmium iodide [ CdI\350 ]\000"
+    "Cadmium metasilicate [ CdSiO\351 ]\000"
+    "Cadmium molybdate [ CdMoO\352 ]\000"
+    "Cadmium niobate [ Cd\350Nb\350O\355 ]\000"
+    "Cadmium nitrate [ Cd(NO\351)\350 ]\000"
+    "Cadmium nitrate tetrahydrate [ Cd(NO\351)\350\2254H\350O ]\000"
+    "Cadmium oxalate [ CdC\350O\352 ]\000"
+    "Cadmium oxide [ CdO ]\000"
+    "Cadmium perchlorate hexahydrate [ Cd(ClO\352)\350\2256H\350O ]\000"
+    "Cadmium phosphate [ Cd\351(PO\352)\350 ]\000"
+    "Cadmium selenate dihydrate [ CdSeO\352\2252H\350O ]\000"
+    "Cadmium selenide [ CdSe ]\000"
+    "Cadmium sulfate [ CdSO\352 ]\000"
+    "Cadmium sulfate monohydrate [ CdSO\352\225H\350O ]\000"
+    "Cadmium sulfate octahydrate [ CdSO\352\2258H\350O ]\000"
+    "Cadmium sulfide [ CdS ]\000"
+    "Cadmium telluride [ CdTe ]\000"
+    "Cadmium tellurite [ CdTeO\351 ]\000"
+    "Cadmium tetrafluoroborate [ Cd(BF\352)\350 ]\000"
+    "Cadmium tungstate [ CdWO\352 ]\000"
+    "Calcium [ Ca ]\000"
+    "Calcium acetate [ Ca(C\350H\351O\350)\350 ]\000"
+    "Calcium arsenate [ Ca\351(AsO\352)\350 ]\000"
+    "Calcium bromate [ Ca(BrO\351)\350 ]\000"
+    "Calcium bromide [ CaBr\350 ]\000"
+    "Calcium bromide hexahydrate [ CaBr\350\2256H\350O ]\000"
+    "Calcium carbide [ CaC\350 ]\000"
+    "Calcium carbonate [ CaCO\351 ]\000"
+    "Calcium chlorate [ Ca(ClO\351)\350 ]\000"
+    "Calcium chlorate dihydrate [ Ca(ClO\351)\350\2252H\350O ]\000"
+    "Calcium chloride [ CaCl\350 ]\000"
+    "Calcium chloride dihydrate [ CaCl\350\2252H\350O ]\000"
+    "Calcium chloride hexahydrate [ CaCl\350\2256H\350O ]\000"
+    "Calcium chloride monohydrate [ CaCl\350\225H\350O ]\000"
+    "Calcium chloride tetrahydrate [ CaCl\350\2254H\350O ]\000"
+    "Calcium chlorite [ Ca(ClO\350)\350 ]\000"
+    "Calcium chromate dihydrate [ CaCrO\352\2252H\350O ]\000"
+    "Calcium cyanamide [ CaCN\350 ]\000"
+    "Calcium dichromate trihydrate [ CaCr\350O\355\2253H\350O ]\000"
+    "Calcium dihydrogen phosphate monohydrate [ Ca(H\350PO\352)\350\225H\350O ]\000"
+    "Calcium fluoride [ CaF\350 ]\000"
+    "Calcium formate [ Ca(CHO\350)\350 ]\000"
+    "Calcium hexafluorosilicate dihydrate [ CaSiF\354\2252H\350O ]\000"
+    "Calcium hydride [ CaH\350 ]\000"
+    "Calcium hydrogen phosphate [ CaHPO\352 ]\000"
+    "Calcium hydrogen phosphate dihydrate [ CaHPO\352\2252H\350O ]\000"
+    "Calcium hydrogen sulfite [ CaH\350(SO\351)\350 ]\000"
+    "Calcium hydroxide [ Ca(OH)\350 ]\000"
+    "Calcium hydroxide phosphate [ Ca\353(OH)(PO\352)\351 ]\000"
+    "Calcium hypochlorite [ Ca(OCl)\350 ]\000"
+    "Calcium iodate [ Ca(IO\351)\350 ]\000"
+    "Calcium iodide [ CaI\350 ]\000"
+    "Calcium iodide hexahydrate [ CaI\350\2256H\350O ]\000"
+    "Calcium molybdate [ CaMoO\352 ]\000"
+    "Calcium nitrate [ Ca(NO\351)\350 ]\000"
+    "Calcium nitrate tetrahydrate [ Ca(NO\351)\350\2254H\350O ]\000"
+    "Calcium nitride [ Ca\351N\350 ]\000"
+    "Calcium nitrite [ Ca(NO\350)\350 ]\000"
+    "Calcium oxalate [ CaC\350O\352 ]\000"
+    "Calcium oxalate monohydrate [ CaC\350O\352\225H\350O ]\000"
+    "Calcium oxide [ CaO ]\000"
+    "Calcium perchlorate [ Ca(ClO\352)\350 ]\000"
+    "Calcium permanganate [ Ca(MnO\352)\350 ]\000"
+    "Calcium peroxide [ CaO\350 ]\000"
+    "Calcium phosphate [ Ca\351(PO\352)\350 ]\000"
+    "Calcium phosphide [ Ca\351P\350 ]\000"
+    "Calcium plumbate [ Ca\350PbO\352 ]\000"
+    "Calcium pyrophosphate [ Ca\350P\350O\355 ]\000"
+    "Calcium selenate dihydrate [ CaSeO\352\2252H\350O ]\000"
+    "Calcium selenide [ CaSe ]\000"
+    "Calcium silicate [ CaSiO\351 ]\000"
+    "Calcium silicide [ CaSi ]\000"
+    "Calcium silicide [ CaSi\350 ]\000"
+    "Calcium sulfate [ CaSO\352 ]\000"
+    "Calcium sulfate dihydrate [ CaSO\352\2252H\350O ]\000"
+    "Calcium sulfide [ CaS ]\000"
+    "Calcium telluride [ CaTe ]\000"
+    "Calcium thiosulfate hexahydrate [ CaS\350O\351\2256H\350O ]\000"
+    "Calcium titanate [ CaTiO\351 ]\000"
+    "Calcium tungstate [ CaWO\352 ]\000"
+    "Californium [ Cf ]\000"
+    "Carbon (diamond) [ C ]\000"
+    "Carbon (graphite) [ C ]\000"
+    "Carbon dioxide [ CO\350 ]\000"
+    "Carbon diselenide [ CSe\350 ]\000"
+    "Carbon disulfide [ CS\350 ]\000"
+    "Carbon monoxide [ CO ]\000"
+    "Carbon suboxide [ C\351O\350 ]\000"
+    "Carbon subsulfide [ C\351S\350 ]\000"
+    "Carbon sulfide selenide [ CSSe ]\000"
+    "Carbon tetrachloride [ CCl\352 ]\000"
+    "Carbon tetrafluoride [ CF\352 ]\000"
+    "Carbonyl bromide [ COBr\350 ]\000"
+    "Carbonyl chloride [ COCl\350 ]\000"
+    "Carbonyl fluoride [ CF\350O ]\000"
+    "Carbonyl sulfide [ COS ]\000"
+    "Cerium [ Ce ]\000"
+    "Cerium boride [ CeB\354 ]\000"
+    "Cerium carbide [ Ce\350C\351 ]\000"
+    "Cerium carbide [ CeC\350 ]\000"
+    "Cerium dioxide [ CeO\350 ]\000"
+    "Cerium nitride [ CeN ]\000"
+    "Cerium silicide [ CeSi\350 ]\000"
+    "Cerium trichloride [ CeCl\351 ]\000"
+    "Cerium(II) hydride [ CeH\350 ]\000"
+    "Cerium(II) iodide [ CeI\350 ]\000"
+    "Cerium(II) sulfide [ CeS ]\000"
+    "Cerium(III) 2,4-pentanedioate trihydrate [ Ce(CH\351COCHCOCH\351)\351\2253H\350O ]\000"
+    "Cerium(III) bromide [ CeBr\351 ]\000"
+    "Cerium(III) bromide heptahydrate [ CeBr\351\2257H\350O ]\000"
+    "Cerium(III) fluoride [ CeF\351 ]\000"
+    "Cerium(III) iodide [ CeI\351 ]\000"
+    "Cerium(III) oxide [ Ce\350O\351 ]\000"
+    "Cerium(III) sulfate octahydrate [ Ce\350(SO\352)\351\2258H\350O ]\000"
+    "Cerium(III) sulfide [ Ce\350S\351 ]\000"
+    "Cerium(III) tungstate [ Ce\350(WO\352)\351 ]\000"
+    "Cerium(IV) fluoride [ CeF\352 ]\000"
+    "Cerium(IV) sulfate tetrahydrate [ Ce(SO\352)\350\2254H\350O ]\000"
+    "Cesium [ Cs ]\000"
+    "Cesium acetate [ CsC\350H\351O\350 ]\000"
+    "Cesium aluminum sulfate dodecahydrate [ CsAl(SO\352)\350\22512H\350O ]\000"
+    "Cesium amide [ CsNH\350 ]\000"
+    "Cesium azide [ CsN\351 ]\000"
+    "Cesium bromate [ CsBrO\351 ]\000"
+    "Cesium bromide [ CsBr ]\000"
+    "Cesium carbonate [ Cs\350CO\351 ]\000"
+    "Cesium chlorate [ CsClO\351 ]\000"
+    "Cesium chloride [ CsCl ]\000"
+    "Cesium chromate(IV) [ Cs\352CrO\352 ]\000"
+    "Cesium cyanide [ CsCN ]\000"
+    "Cesium fluoride [ CsF ]\000"
+    "Cesium fluoroborate [ CsBF\352 ]\000"
+    "Cesium formate [ CsCHO\350 ]\000"
+    "Cesium hydride [ CsH ]\000"
+    "Cesium hydrogen fluoride [ CsHF\350 ]\000"
+    "Cesium hydrogen sulfate [ CsHSO\352 ]\000"
+    "Cesium hydroxide [ CsOH ]\000"
+    "Cesium iodate [ CsIO\351 ]\000"
+    "Cesium iodide [ CsI ]\000"
+    "Cesium metaborate [ CsBO\350 ]\000"
+    "Cesium molybdate [ Cs\350MoO\352 ]\000"
+    "Cesium nitrate [ CsNO\351 ]\000"
+    "Cesium nitrite [ CsNO\350 ]\000"
+    "Cesium oxide [ Cs\350O ]\000"
+    "Cesium perchlorate [ CsClO\352 ]\000"
+    "Cesium periodate [ CsIO\352 ]\000"
+    "Cesium sulfate [ Cs\350SO\352 ]\000"
+    "Cesium sulfide [ Cs\350S ]\000"
+    "Cesium superoxide [ CsO\350 ]\000"
+    "Cesium trioxide [ Cs\350O\351 ]\000"
+    "Chlorine [ Cl\350 ]\000"
+    "Chlorine dioxide [ ClO\350 ]\000"
+    "Chlorine monofluoride [ ClF ]\000"
+    "Chlorine perchlorate [ ClOClO\351 ]\000"
+    "Chlorine trifluoride [ ClF\351 ]\000"
+    "Chloroauric(III) acid tetrahydrate [ HAuCl\352\2254H\350O ]\000"
+    "Chlorodiethylaluminum [ AlCl(C\350H\353)\350 ]\000"
+    "Chlorodiisobutylaluminum [ AlCl(C\352H\357)\350 ]\000"
+    "Chlorogermane [ GeH\351Cl ]\000"
+    "Chlorosilane [ ClH\351Si ]\000"
+    "Chlorosulfonic acid [ SO\350(OH)Cl ]\000"
+    "Chromium [ Cr ]\000"
+    "Chromium antimonide [ CrSb ]\000"
+    "Chromium arsenide [ Cr\350As ]\000"
+    "Chromium boride [ Cr\350B ]\000"
+    "Chromium boride [ Cr\353B\351 ]\000"
+    "Chromium boride [ CrB ]\000"
+    "Chromium boride [ CrB\350 ]\000"
+    "Chromium carbide [ Cr\351C\350 ]\000"
+    "Chromium carbonyl [ Cr(CO)\354 ]\000"
+    "Chromium nitride [ Cr\350N ]\000"
+    "Chromium nitride [ CrN ]\000"
+    "Chromium phosphide [ CrP ]\000"
+    "Chromium selenide [ CrSe ]\000"
+    "Chromium silicide [ Cr\351Si ]\000"
+    "Chromium silicide [ CrSi\350 ]\000"
+    "Chromium(II) acetate monohydrate [ Cr(C\350H\351O\350)\350\225H\350O ]\000"
+    "Chromium(II) bromide [ CrBr\350 ]\000"
+    "Chromium(II) chloride [ CrCl\350 ]\000"
+    "Chromium(II) fluoride [ CrF\350 ]\000"
+    "Chromium(II) iodide [ CrI\350 ]\000"
+    "Chromium(II) oxalate monohydrate [ CrC\350O\352\225H\350O ]\000"
+    "Chromium(II,III) oxide [ Cr\351O\352 ]\000"
+    "Chromium(III) 2,4-pentanedioate [ Cr(CH\351COCHCOCH\351)\351 ]\000"
+    "Chromium(III) bromide [ CrBr\351 ]\000"
+    "Chromium(III) chloride [ CrCl\351 ]\000"
+    "Chromium(III) fluoride [ CrF\351 ]\000"
+    "Chromium(III) fluoride trihydrate [ CrF\351\2253H\350O ]\000"
+    "Chromium(III) iodide [ CrI\351 ]\000"
+    "Chromium(III) nitrate nonahydrate [ Cr(NO\351)\351\2259H\350O ]\000"
+    "Chromium(III) oxide [ Cr\350O\351 ]\000"
+    "Chromium(III) phosphate [ CrPO\352 ]\000"
+    "Chromium(III) phosphate hexahydrate [ CrPO\352\2256H\350O ]\000"
+    "Chromium(III) potassium sulfate dodecahydrate [ CrK(SO\352)\350\22512H\350O ]\000"
+    "Chromium(III) sulfate [ Cr\350(SO\352)\351 ]\000"
+    "Chromium(III) sulfide [ Cr\350S\351 ]\000"
+    "Chromium(III) telluride [ Cr\350Te\351 ]\000"
+    "Chromium(IV) chloride [ CrCl\352 ]\000"
+    "Chromium(IV) fluoride [ CrF\352 ]\000"
+    "Chromium(IV) oxide [ CrO\350 ]\000"
+    "Chromium(V) fluoride [ CrF\353 ]\000"
+    "Chromium(VI) dichloride dioxide [ CrO\350Cl\350 ]\000"
+    "Chromium(VI) oxide [ CrO\351 ]\000"
+    "Cobalt [ Co ]\000"
+    "Cobalt arsenide [ CoAs ]\000"
+    "Cobalt arsenide [ CoAs\350 ]\000"
+    "Cobalt arsenide [ CoAs\351 ]\000"
+    "Cobalt boride [ Co\350B ]\000"
+    "Cobalt boride [ CoB ]\000"
+    "Cobalt phosphide [ Co\350P ]\000"
+    "Cobalt silicide [ CoSi\350 ]\000"
+    "Cobalt(II) 2,4-pentanedioate [ C\347\360H\347\352CoO\352 ]\000"
+    "Cobalt(II) acetate tetrahydrate [ Co(C\350H\351O\350)\350\2254H\350O ]\000"
+    "Cobalt(II) arsenate octahydrate [ Co\351(AsO\352)\350\2258H\350O ]\000"
+    "Cobalt(II) bromate hexahydrate [ Co(BrO\351)\350\2256H\350O ]\000"
+    "Cobalt(II) bromide [ CoBr\350 ]\000"
+    "Cobalt(II) bromide hexahydrate [ CoBr\350\2256H\350O ]\000"
+    "Cobalt(II) carbonate [ CoCO\351 ]\000"
+    "Cobalt(II) chloride [ CoCl\350 ]\000"
+    "Cobalt(II) chloride dihydrate [ CoCl\350\2252H\350O ]\000"
+    "Cobalt(II) chloride hexahydrate [ CoCl\350\2256H\350O ]\000"
+    "Cobalt(II) chromate [ CoCrO\352 ]\000"
+    "Cobalt(II) cyanide [ Co(CN)\350 ]\000"
+    "Cobalt(II) fluoride [ CoF\350 ]\000"
+    "Cobalt(II) fluoride tetrahydrate [ CoF\350\2254H\350O ]\000"
+    "Cobalt(II) formate dihydrate [ Co(CHO\350)\350\2252H\350O ]\000"
+    "Cobalt(II) hexafluorosilicate hexahydrate [ CoSiF\354\2256H\350O ]\000"
+    "Cobalt(II) hydroxide [ Co(OH)\350 ]\000"
+    "Cobalt(II) iodate [ Co(IO\351)\350 ]\000"
+    "Cobalt(II) iodide [ CoI\350 ]\000"
+    "Cobalt(II) molybdate [ CoMoO\352 ]\000"
+    "Cobalt(II) nitrate [ Co(NO\351)\350 ]\000"
+    "Cobalt(II) nitrate hexahydrate [ Co(NO\351)\350\2256H\350O ]\000"
+    "Cobalt(II) oxalate [ CoC\350O\352 ]\000"
+    "Cobalt(II) oxide [ CoO ]\000"
+    "Cobalt(II) perchlorate [ Co(ClO\352)\350 ]\000"
+    "Cobalt(II) perchlorate hexahydrate [ Co(ClO\352)\350\2256H\350O ]\000"
+    "Cobalt(II) phosphate octahydrate [ Co\351(PO\352)\350\2258H\350O ]\000"
+    "Cobalt(II) potassium sulfate hexahydrate [ CoK\350(SO\352)\350\2256H\350O ]\000"
+    "Cobalt(II) selenate pentahydrate [ CoSeO\352\2255H\350O ]\000"
+    "Cobalt(II) selenide [ CoSe ]\000"
+    "Cobalt(II) stannate [ Co\350SnO\352 ]\000"
+    "Cobalt(II) stearate [ Co(C\347\356H\351\353O\350)\350 ]\000"
+    "Cobalt(II) sulfate [ CoSO\352 ]\000"
+    "Cobalt(II) sulfate heptahydrate [ CoSO\352\2257H\350O ]\000"
+    "Cobalt(II) sulfate monohydrate [ CoSO\352\225H\350O ]\000"
+    "Cobalt(II) sulfide [ CoS ]\000"
+    "Cobalt(II) telluride [ CoTe ]\000"
+    "Cobalt(II) titanate [ CoTiO\351 ]\000"
+    "Cobalt(II) tungstate [ CoWO\352 ]\000"
+    "Cobalt(II,III) oxide [ Co\351O\352 ]\000"
+    "Cobalt(III) fluoride [ CoF\351 ]\000"
+    "Cobalt(III) fluoride dihydrate [ CoF\351\2252H\350O ]\000"
+    "Cobalt(III) hydroxide [ Co(OH)\351 ]\000"
+    "Cobalt(III) nitrate [ Co(NO\351)\351 ]\000"
+    "Cobalt(III) oxide [ Co\350O\351 ]\000"
+    "Cobalt(III) potassium nitrite sesquihydrate [ CoK\351(NO\350)\354\2251.5H\350O ]\000"
+    "Cobalt(III) sulfide [ Co\350S\351 ]\000"
+    "Cobalt(III) titanate [ Co\350TiO\352 ]\000"
+    "Copper [ Cu ]\000"
+    "Copper phosphide [ CuP\350 ]\000"
+    "Copper(I) bromide [ CuBr ]\000"
+    "Copper(I) chloride [ CuCl ]\000"
+    "Copper(I) cyanide [ CuCN ]\000"
+    "Copper(I) fluoride [ CuF ]\000"
+    "Copper(I) iodide [ CuI ]\000"
+    "Copper(I) oxide [ Cu\350O ]\000"
+    "Copper(I) selenide [ Cu\350Se ]\000"
+    "Copper(I) sulfide [ Cu\350S ]\000"
+    "Copper(I) sulfite monohydrate [ Cu\350SO\351\225H\350O ]\000"
+    "Copper(I) telluride [ Cu\350Te ]\000"
+    "Copper(I) thiocyanate [ CuSCN ]\000"
+    "Copper(II) 1,1,1-trifluoro-2,4-pentanedioate [ C\347\360H\356CuF\354O\352 ]\000"
+    "Copper(II) acetate monohydrate [ Cu(C\350H\351O\350)\350\225H\350O ]\000"
+    "Copper(II) azide [ Cu(N\351)\350 ]\000"
+    "Copper(II) borate [ Cu(BO\350)\350 ]\000"
+    "Copper(II) bromide [ CuBr\350 ]\000"
+    "Copper(II) carbonate hydroxide [ CuCO\351\225Cu(OH)\350 ]\000"
+    "Copper(II) chlorate hexahydrate [ Cu(ClO\351)\350\2256H\350O ]\000"
+    "Copper(II) chloride [ CuCl\350 ]\000"
+    "Copper(II) chloride dihydrate [ CuCl\350\2252H\350O ]\000"
+    "Copper(II) chromite [ CuCr\350O\352 ]\000"
+    "Copper(II) dichromate dihydrate [ CuCr\350O\355\2252H\350O ]\000"
+    "Copper(II) ethylacetoacetate [ C\347\350H\347\356CuO\354 ]\000"
+    "Copper(II) fluoride [ CuF\350 ]\000"
+    "Copper(II) fluoride dihydrate [ CuF\350\2252H\350O ]\000"
+    "Copper(II) hexafluorosilicate tetrahydrate [ CuSiF\354\2254H\350O ]\000"
+    "Copper(II) hydroxide [ Cu(OH)\350 ]\000"
+    "Copper(II) iodate [ Cu(IO\351)\350 ]\000"
+    "Copper(II) iodate monohydrate [ Cu(IO\351)\350\225H\350O ]\000"
+    "Copper(II) molybdate [ CuMoO\352 ]\000"
+    "Copper(II) nitrate [ Cu(NO\351)\350 ]\000"
+    "Copper(II) nitrate hexahydrate [ Cu(NO\351)\350\2256H\350O ]\000"
+    "Copper(II) nitrate trihydrate [ Cu(NO\351)\350\2253H\350O ]\000"
+    "Copper(II) oxide [ CuO ]\000"
+    "Copper(II) perchlorate hexahydrate [ Cu(ClO\352)\350\2256H\350O ]\000"
+    "Copper(II) selenate pentahydrate [ CuSeO\352\2255H\350O ]\000"
+    "Copper(II) selenide [ CuSe ]\000"
+    "Copper(II) selenite dihydrate [ CuSeO\351\2252H\350O ]\000"
+    "Copper(II) sulfate [ CuSO\352 ]\000"
+    "Copper(II) sulfate pentahydrate [ CuSO\352\2255H\350O ]\000"
+    "Copper(II) sulfide [ CuS ]\000"
+    "Copper(II) telluride [ CuTe ]\000"
+    "Copper(II) tungstate [ CuWO\352 ]\000"
+    "Curium [ Cm ]\000"
+    "Cyanogen [ C\350N\350 ]\000"
+    "Cyanogen bromide [ BrCN ]\000"
+    "Cyanogen chloride [ ClCN ]\000"
+    "Cyanogen iodide [ ICN ]\000"
+    "Cyclopentasilane [ Si\353H\347\360 ]\000"
+    "Decaborane(14) [ B\347\360H\347\352 ]\000"
+    "Diarsine [ As\350H\352 ]\000"
+    "Diborane [ B\350H\354 ]\000"
+    "Dibromodichlorosilane [ SiBr\350Cl\350 ]\000"
+    "Dibromogermane [ GeH\350Br\350 ]\000"
+    "Dichlorine heptoxide [ Cl\350O\355 ]\000"
+    "Dichlorodimethylgermane [ Ge(CH\351)\350Cl\350 ]\000"
+    "Dichlorogermane [ GeH\350Cl\350 ]\000"
+    "Dichlorosilane [ Cl\350H\350Si ]\000"
+    "trans-Difluorodiazine [ F\350N\350 ]\000"
+    "cis-Difluorodiazine [ F\350N\350 ]\000"
+    "Difluorophosphoric acid [ HPO\350F\350 ]\000"
+    "Dimethyl mercury [ Hg(CH\351)\350 ]\000"
+    "(Dimethylamino)trimethystannane [ Sn(CH\351)\351N(CH\351)\350 ]\000"
+    "Diphosphorus tetraiodide [ P\350I\352 ]\000"
+    "Disilane [ H\354Si\350 ]\000"
+    "Disiloxane [ H\354OSi\350 ]\000"
+    "Dysprosium [ Dy ]\000"
+    "Dysprosium boride [ B\352Dy ]\000"
+    "Dysprosium oxide [ Dy\350O\351 ]\000"
+    "Dysprosium silicide [ DySi\350 ]\000"
+    "Dysprosium(II) iodide [ DyI\350 ]\000"
+    "Dysprosium(III) bromide [ DyBr\351 ]\000"
+    "Dysprosium(III) chloride [ DyCl\351 ]\000"
+    "Dysprosium(III) fluoride [ DyF\351 ]\000"
+    "Dysprosium(III) iodide [ DyI\351 ]\000"
+    "Dysprosium(III) nitrate pentahydrate [ Dy(NO\351)\351\2255H\350O ]\000"
+    "Dysprosium(III) sulfate octahydrate [ Dy\350(SO\352)\351\2258H\350O ]\000"
+    "Dysprosium(III) sulfide [ Dy\350S\351 ]\000"
+    "Dysprosium(III) telluride [ Dy\350Te\351 ]\000"
+    "Einsteinium [ Es ]\000"
+    "Erbium [ Er ]\000"
+    "Erbium boride [ B\352Er ]\000"
+    "Erbium bromide [ Br\351Er ]\000"
+    "Erbium fluoride [ ErF\351 ]\000"
+    "Erbium iodide [ ErI\351 ]\000"
+    "Erbium oxide [ Er\350O\351 ]\000"
+    "Erbium silicide [ ErSi\350 ]\000"
+    "Europium [ Eu ]\000"
+    "Europium boride [ B\354Eu ]\000"
+    "Europium oxide [ Eu\350O\351 ]\000"
+    "Europium silicide [ EuSi\350 ]\000"
+    "Europium(II) bromide [ EuBr\350 ]\000"
+    "Europium(II) chloride [ EuCl\350 ]\000"
+    "Europium(II) fluoride [ EuF\350 ]\000"
+    "Europium(II) iodide [ EuI\350 ]\000"
+    "Europium(II) selenide [ EuSe ]\000"
+    "Europium(II) sulfate [ EuSO\352 ]\000"
+    "Europium(II) sulfide [ EuS ]\000"
+    "Europium(II) telluride [ EuTe ]\000"
+    "Europium(III) chloride [ EuCl\351 ]\000"
+    "Europium(III) chloride hexahydrate [ EuCl\351\2256H\350O ]\000"
+    "Europium(III) fluoride [ EuF\351 ]\000"
+    "Europium(III) iodide [ EuI\351 ]\000"
+    "Europium(III) sulfate [ Eu\350(SO\352)\351 ]\000"
+    "Fermium [ Fm ]\000"
+    "Fluorine [ F\350 ]\000"
+    "Fluorophosphonic acid [ H\350PFO\351 ]\000"
+    "Fluorosulfonic acid [ SO\350(OH)F ]\000"
+    "Francium [ Fr ]\000"
+    "Gadolinium [ Gd ]\000"
+    "Gadolinium boride [ GdB\354 ]\000"
+    "Gadolinium nitride [ GdN ]\000"
+    "Gadolinium oxide [ Gd\350O\351 ]\000"
+    "Gadolinium silicide [ GdSi\350 ]\000"
+    "Gadolinium(II) iodide [ GdI\350 ]\000"
+    "Gadolinium(II) selenide [ GdSe ]\000"
+    "Gadolinium(III) bromide [ GdBr\351 ]\000"
+    "Gadolinium(III) chloride [ GdCl\351 ]\000"
+    "Gadolinium(III) chloride hexahydrate [ GdCl\351\2256H\350O ]\000"
+    "Gadolinium(III) fluoride [ GdF\351 ]\000"
+    "Gadolinium(III) iodide [ GdI\351 ]\000"
+    "Gadolinium(III) nitrate hexahydrate [ Gd(NO\351)\351\2256H\350O ]\000"
+    "Gadolinium(III) nitrate pentahydrate [ Gd(NO\351)\351\2255H\350O ]\000"
+    "Gadolinium(III) sulfate [ Gd\350(SO\352)\351 ]\000"
+    "Gadolinium(III) sulfate octahydrate [ Gd\350(SO\352)\351\2258H\350O ]\000"
+    "Gadolinium(III) sulfide [ Gd\350S\351 ]\000"
+    "Gadolinium(III) telluride [ Gd\350Te\351 ]\000"
+    "Gallium [ Ga ]\000"
+    "Gallium antimonide [ GaSb ]\000"
+    "Gallium arsenide [ GaAs ]\000"
+    "Gallium nitride [ GaN ]\000"
+    "Gallium oxide [ Ga\350O\351 ]\000"
+    "Gallium phosphide [ GaP ]\000"
+    "Gallium suboxide [ Ga\350O ]\000"
+    "Gallium trichloride [ GaCl\351 ]\000"
+    "Gallium(II) chloride [ GaCl\350 ]\000"
+    "Gallium(II) selenide [ GaSe ]\000"
+    "Gallium(II) sulfide [ GaS ]\000"
+    "Gallium(II) telluride [ GaTe ]\000"
+    "Gallium(III) 2,4-pentanedioate [ Ga(CH\351COCHCOCH\351)\351 ]\000"
+    "Gallium(III) bromide [ GaBr\351 ]\000"
+    "Gallium(III) fluoride [ GaF\351 ]\000"
+    "Gallium(III) hydride [ GaH\351 ]\000"
+    "Gallium(III) iodide [ GaI\351 ]\000"
+    "Gallium(III) oxide hydroxide [ GaOOH ]\000"
+    "Gallium(III) selenide [ Ga\350Se\351 ]\000"
+    "Gallium(III) sulfide [ Ga\350S\351 ]\000"
+    "Gallium(III) telluride [ Ga\350Te\351 ]\000"
+    "Germane [ GeH\352 ]\000"
+    "Germanium [ Ge ]\000"
+    "Germanium dioxide [ GeO\350 ]\000"
+    "Germanium tetrachloride [ GeCl\352 ]\000"
+    "Germanium(II) bromide [ GeBr\350 ]\000"
+    "Germanium(II) fluoride [ GeF\350 ]\000"
+    "Germanium(II) iodide [ GeI\350 ]\000"
+    "Germanium(II) selenide [ GeSe ]\000"
+    "Germanium(II) sulfide [ GeS ]\000"
+    "Germanium(II) telluride [ GeTe ]\000"
+    "Germanium(IV) bromide [ GeBr\352 ]\000"
+    "Germanium(IV) fluoride [ GeF\352 ]\000"
+    "Germanium(IV) iodide [ GeI\352 ]\000"
+    "Germanium(IV) selenide [ GeSe\350 ]\000"
+    "Germanium(IV) sulfide [ GeS\350 ]\000"
+    "Gold [ Au ]\000"
+    "Gold(I) bromide [ AuBr ]\000"
+    "Gold(I) chloride [ AuCl ]\000"
+    "Gold(I) cyanide [ AuCN ]\000"
+    "Gold(I) iodide [ AuI ]\000"
+    "Gold(I) sulfide [ Au\350S ]\000"
+    "Gold(III) chloride [ AuCl\351 ]\000"
+    "Gold(III) fluoride [ AuF\351 ]\000"
+    "Gold(III) selenide [ Au\350Se\351 ]\000"
+    "Hafnium [ Hf ]\000"
+    "Hafnium boride [ HfB\350 ]\000"
+    "Hafnium carbide [ HfC ]\000"
+    "Hafnium dioxide [ HfO\350 ]\000"
+    "Hafnium hydride [ HfH\350 ]\000"
+    "Hafnium nitride [ HfN ]\000"
+    "Hafnium phosphide [ HfP ]\000"
+    "Hafnium silicide [ HfSi\350 ]\000"
+    "Hafnium(IV) bromide [ HfBr\352 ]\000"
+    "Hafnium(IV) fluoride [ HfF\352 ]\000"
+    "Hafnium(IV) iodide [ HfI\352 ]\000"
+    "Hafnium(IV) selenide [ HfSe\350 ]\000"
+    "Hafnium(IV) silicate [ HfSiO\352 ]\000"
+    "Hafnium(IV) sulfide [ HfS\350 ]\000"
+    "Helium [ He ]\000"
+    "Heptasilane [ Si\355H\347\354 ]\000"
+    "Hexaborane(10) [ B\354H\347\360 ]\000"
+    "Hexabromosilane [ Br\354Si\350 ]\000"
+    "Hexachlorodisilane [ Cl\354Si\350 ]\000"
+    "Hexasilane [ Si\354H\347\352 ]\000"
+    "Holmium [ Ho ]\000"
+    "Holmium bromide [ Br\351Ho ]\000"
+    "Holmium chloride [ HoCl\351 ]\000"
+    "Holmium fluoride [ HoF\351 ]\000"
+    "Holmium iodide [ HoI\351 ]\000"
+    "Holmium nitride [ HoN ]\000"
+    "Holmium oxide [ Ho\350O\351 ]\000"
+    "Holmium silicide [ HoSi\350 ]\000"
+    "Holmium sulfide [ Ho\350S\351 ]\000"
+    "Hydrazine [ N\350H\352 ]\000"
+    "Hydrazine dihydrochloride [ N\350H\352\2252HCl ]\000"
+    "Hydrazine hydrobromide [ N\350H\352\225HBr ]\000"
+    "Hydrazine hydrochloride [ N\350H\352\225HCl ]\000"
+    "Hydrazine monohydrate [ N\350H\352\225H\350O ]\000"
+    "Hydrazine perchlorate hemihydrate [ N\350H\352\225HClO\352\2250.5H\350O ]\000"
+    "Hydrazine sulfate [ N\350H\352\225H\350SO\352 ]\000"
+    "Hydrogen [ H\350 ]\000"
+    "Hydrogen bromide [ HBr ]\000"
+    "Hydrogen bromide-d [ BrD ]\000"
+    "Hydrogen chloride [ HCl ]\000"
+    "Hydrogen chloride dihydrate [ HCl\2252H\350O ]\000"
+    "Hydrogen chloride-d [ ClD ]\000"
+    "Hydrogen cyanide [ HCN ]\000"
+    "Hydrogen disulfide [ H\350S\350 ]\000"
+    "Hydrogen fluoride [ HF ]\000"
+    "Hydrogen iodide [ HI ]\000"
+    "Hydrogen iodide-d [ DI ]\000"
+    "Hydrogen peroxide [ H\350O\350 ]\000"
+    "Hydrogen selenide [ H\350Se ]\000"
+    "Hydrogen sulfide [ H\350S ]\000"
+    "Hydrogen-d2 [ D\350 ]\000"
+    "Hydrogen-t2 [ T\350 ]\000"
+    "Hydroxylamine [ H\350NOH ]\000"
+    "Hydroxylamine hydrobromide [ H\350NOH\225HBr ]\000"
+    "Hydroxylamine hydrochloride [ H\350NOH\225HCl ]\000"
+    "Indium [ In ]\000"
+    "Indium antimonide [ InSb ]\000"
+    "Indium arsenide [ InAs ]\000"
+    "Indium nitride [ InN ]\000"
+    "Indium oxide [ In\350O\351 ]\000"
+    "Indium phosphide [ InP ]\000"
+    "Indium(I) bromide [ InBr ]\000"
+    "Indium(I) chloride [ InCl ]\000"
+    "Indium(I) iodide [ InI ]\000"
+    "Indium(II) bromide [ InBr\350 ]\000"
+    "Indium(II) chloride [ InCl\350 ]\000"
+    "Indium(II) sulfide [ InS ]\000"
+    "Indium(III) bromide [ InBr\351 ]\000"
+    "Indium(III) chloride [ InCl\351 ]\000"
+    "Indium(III) fluoride [ InF\351 ]\000"
+    "Indium(III) hydroxide [ In(OH)\351 ]\000"
+    "Indium(III) iodide [ InI\351 ]\000"
+    "Indium(III) perchlorate octahydrate [ In(ClO\352)\351\2258H\350O ]\000"
+    "Indium(III) phosphate [ InPO\352 ]\000"
+    "Indium(III) selenide [ In\350Se\351 ]\000"
+    "Indium(III) sulfate [ In\350(SO\352)\351 ]\000"
+    "Indium(III) sulfide [ In\350S\351 ]\000"
+    "Indium(III) telluride [ In\350Te\351 ]\000"
+    "Iodic acid [ HIO\351 ]\000"
+    "Iodine [ I\350 ]\000"
+    "Iodine bromide [ IBr ]\000"
+    "Iodine heptafluoride [ IF\355 ]\000"
+    "Iodine monochloride [ ICl ]\000"
+    "Iodine pentafluoride [ IF\353 ]\000"
+    "Iodine pentoxide [ I\350O\353 ]\000"
+    "Iodine tetroxide [ I\350O\352 ]\000"
+    "Iodine trichloride [ ICl\351 ]\000"
+    "Iodosilane [ H\351ISi ]\000"
+    "Iridium [ Ir ]\000"
+    "Iridium dioxide [ IrO\350 ]\000"
+    "Iridium(III) bromide [ IrBr\351 ]\000"
+    "Iridium(III) chloride [ IrCl\351 ]\000"
+    "Iridium(III) fluoride [ IrF\351 ]\000"
+    "Iridium(III) iodide [ IrI\351 ]\000"
+    "Iridium(III) sulfide [ Ir\350S\351 ]\000"
+    "Iridium(IV) sulfide [ IrS\350 ]\000"
+    "Iridium(VI) fluoride [ IrF\354 ]\000"
+    "Iron [ Fe ]\000"
+    "Iron arsenide [ FeAs ]\000"
+    "Iron boride [ Fe\350B ]\000"
+    "Iron boride [ FeB ]\000"
+    "Iron carbide [ Fe\351C ]\000"
+    "Iron disilicide [ FeSi\350 ]\000"
+    "Iron disulfide [ FeS\350 ]\000"
+    "Iron dodecacarbonyl [ Fe\351(CO)\347\350 ]\000"
+    "Iron nonacarbonyl [ Fe\350(CO)\357 ]\000"
+    "Iron pentacarbonyl [ Fe(CO)\353 ]\000"
+    "Iron phosphide [ Fe\350P ]\000"
+    "Iron phosphide [ Fe\351P ]\000"
+    "Iron phosphide [ FeP ]\000"
+    "Iron silicide [ FeSi ]\000"
+    "Iron(II) aluminate [ Fe(AlO\350)\350 ]\000"
+    "Iron(II) bromide [ FeBr\350 ]\000"
+    "Iron(II) bromide hexahydrate [ FeBr\350\2256H\350O ]\000"
+    "Iron(II) carbonate [ FeCO\351 ]\000"
+    "Iron(II) chloride [ FeCl\350 ]\000"
+    "Iron(II) chloride dihydrate [ FeCl\350\2252H\350O ]\000"
+    "Iron(II) chloride tetrahydrate [ FeCl\350\2254H\350O ]\000"
+    "Iron(II) fluoride [ FeF\350 ]\000"
+    "Iron(II) fluoride tetrahydrate [ FeF\350\2254H\350O ]\000"
+    "Iron(II) hydroxide [ Fe(OH)\350 ]\000"
+    "Iron(II) iodide [ FeI\350 ]\000"
+    "Iron(II) molybdate [ FeMoO\352 ]\000"
+    "Iron(II) orthosilicate [ Fe\350SiO\352 ]\000"
+    "Iron(II) oxalate dihydrate [ FeC\350O\352\2252H\350O ]\000"
+    "Iron(II) oxide [ FeO ]\000"
+    "Iron(II) phosphate octahydrate [ Fe\351(PO\352)\350\2258H\350O ]\000"
+    "Iron(II) selenide [ FeSe ]\000"
+    "Iron(II) sulfate [ FeSO\352 ]\000"
+    "Iron(II) sulfate heptahydrate [ FeSO\352\2257H\350O ]\000"
+    "Iron(II) sulfate monohydrate [ FeSO\352\225H\350O ]\000"
+    "Iron(II) sulfide [ FeS ]\000"
+    "Iron(II) tantalate [ Fe(TaO\351)\350 ]\000"
+    "Iron(II) telluride [ FeTe ]\000"
+    "Iron(II) tungstate [ FeWO\352 ]\000"
+    "Iron(II,III) oxide [ Fe\351O\352 ]\000"
+    "Iron(III) 2,4-pentanedioate [ Fe(CH\351COCHCOCH\351)\351 ]\000"
+    "Iron(III) arsenate dihydrate [ FeAsO\352\2252H\350O ]\000"
+    "Iron(III) bromide [ FeBr\351 ]\000"
+    "Iron(III) chloride [ FeCl\351 ]\000"
+    "Iron(III) chloride hexahydrate [ FeCl\351\2256H\350O ]\000"
+    "Iron(III) ferrocyanide [ Fe\352[Fe(CN)\354]\351 ]\000"
+    "Iron(III) fluoride [ FeF\351 ]\000"
+    "Iron(III) fluoride trihydrate [ FeF\351\2253H\350O ]\000"
+    "Iron(III) hydroxide [ Fe(OH)\351 ]\000"
+    "Iron(III) nitrate nonahydrate [ Fe(NO\351)\351\2259H\350O ]\000"
+    "Iron(III) oxide [ Fe\350O\351 ]\000"
+    "Iron(III) phosphate dihydrate [ FePO\352\2252H\350O ]\000"
+    "Iron(III) sodium pyrophosphate [ FeNaP\350O\355 ]\000"
+    "Iron(III) sulfate [ Fe\350(SO\352)\351 ]\000"
+    "Iron(III) sulfate nonahydrate [ Fe\350(SO\352)\351\2259H\350O ]\000"
+    "Krypton [ Kr ]\000"
+    "Krypton difluoride [ KrF\350 ]\000"
+    "Lanthanum [ La ]\000"
+    "Lanthanum boride [ LaB\354 ]\000"
+    "Lanthanum bromide [ LaBr\351 ]\000"
+    "Lanthanum carbide [ LaC\350 ]\000"
+    "Lanthanum carbonate octahydrate [ La\350(CO\351)\351\2258H\350O ]\000"
+    "Lanthanum chloride [ LaCl\351 ]\000"
+    "Lanthanum fluoride [ LaF\351 ]\000"
+    "Lanthanum hydride [ LaH\351 ]\000"
+    "Lanthanum iodide [ LaI\351 ]\000"
+    "Lanthanum monosulfide [ LaS ]\000"
+    "Lanthanum nitride [ LaN ]\000"
+    "Lanthanum oxide [ La\350O\351 ]\000"
+    "Lanthanum silicide [ LaSi\350 ]\000"
+    "Lanthanum sulfate [ La\350(SO\352)\351 ]\000"
+    "Lanthanum sulfate nonahydrate [ La\350(SO\352)\351\2259H\350O ]\000"
+    "Lanthanum sulfate octahydrate [ La\350(SO\352)\351\2258H\350O ]\000"
+    "Lanthanum sulfide [ La\350S\351 ]\000"
+    "Lawrencium [ Lr ]\000"
+    "Lead [ Pb ]\000"
+    "Lead(II) 2-ethylhexanoate [ Pb(C\355H\347\353CO\350)\350 ]\000"
+    "Lead(II) acetate [ Pb(C\350H\351O\350)\350 ]\000"
+    "Lead(II) acetate trihydrate [ Pb(C\350H\351O\350)\350\2253H\350O ]\000"
+    "Lead(II) antimonate [ Pb\351(SbO\352)\350 ]\000"
+    "Lead(II) arsenate [ Pb\351(AsO\352)\350 ]\000"
+    "Lead(II) arsenite [ Pb(AsO\350)\350 ]\000"
+    "Lead(II) azide [ Pb(N\351)\350 ]\000"
+    "Lead(II) borate monohydrate [ Pb(BO\350)\350\225H\350O ]\000"
+    "Lead(II) bromate monohydrate [ Pb(BrO\351)\350\225H\350O ]\000"
+    "Lead(II) bromide [ PbBr\350 ]\000"
+    "Lead(II) carbonate [ PbCO\351 ]\000"
+    "Lead(II) carbonate, basic [ Pb(OH)\350\2252PbCO\351 ]\000"
+    "Lead(II) chlorate [ Pb(ClO\351)\350 ]\000"
+    "Lead(II) chloride [ PbCl\350 ]\000"
+    "Lead(II) chromate [ PbCrO\352 ]\000"
+    "Lead(II) fluoride [ PbF\350 ]\000"
+    "Lead(II) formate [ Pb(CHO\350)\350 ]\000"
+    "Lead(II) hydrogen arsenate [ PbHAsO\352 ]\000"
+    "Lead(II) hydrogen phosphate [ PbHPO\352 ]\000"
+    "Lead(II) hydroxide [ Pb(OH)\350 ]\000"
+    "Lead(II) iodate [ Pb(IO\351)\350 ]\000"
+    "Lead(II) iodide [ PbI\350 ]\000"
+    "Lead(II) metasilicate [ PbSiO\351 ]\000"
+    "Lead(II) molybdate [ PbMoO\352 ]\000"
+    "Lead(II) niobate [ Pb(NbO\351)\350 ]\000"
+    "Lead(II) nitrate [ Pb(NO\351)\350 ]\000"
+    "Lead(II) orthosilicate [ Pb\350SiO\352 ]\000"
+    "Lead(II) oxalate [ PbC\350O\352 ]\000"
+    "Lead(II) oxide [ PbO ]\000"
+    "Lead(II) oxide hydrate [ 3PbO\225H\350O ]\000"
+    "Lead(II) perchlorate trihydrate [ Pb(ClO\352)\350\2253H\350O ]\000"
+    "Lead(II) phosphate [ Pb\351(PO\352)\350 ]\000"
+    "Lead(II) selenate [ PbSeO\352 ]\000"
+    "Lead(II) selenide [ PbSe ]\000"
+    "Lead(II) selenite [ PbSeO\351 ]\000"
+    "Lead(II) stearate [ Pb(C\347\356H\351\353O\350)\350 ]\000"
+    "Lead(II) sulfate [ PbSO\352 ]\000"
+    "Lead(II) sulfide [ PbS ]\000"
+    "Lead(II) tantalate [ Pb(TaO\351)\350 ]\000"
+    "Lead(II) telluride [ PbTe ]\000"
+    "Lead(II) thiocyanate [ Pb(SCN)\350 ]\000"
+    "Lead(II) thiosulfate [ PbS\350O\351 ]\000"
+    "Lead(II) titanate [ PbTiO\351 ]\000"
+    "Lead(II) zirconate [ PbZrO\351 ]\000"
+    "Lead(II,IV) oxide [ Pb\350O\351 ]\000"
+    "Lead(II,IV) oxide [ Pb\351O\352 ]\000"
+    "Lead(IV) acetate [ Pb(C\350H\351O\350)\352 ]\000"
+    "Lead(IV) chloride [ PbCl\352 ]\000"
+    "Lead(IV) fluoride [ PbF\352 ]\000"
+    "Lead(IV) oxide [ PbO\350 ]\000"
+    "Lithium [ Li ]\000"
+    "Lithium acetate [ LiC\350H\351O\350 ]\000"
+    "Lithium acetate dihydrate [ LiC\350H\351O\350\2252H\350O ]\000"
+    "Lithium aluminum hydride [ LiAlH\352 ]\000"
+    "Lithium aluminum silicate [ LiAlSi\350O\354 ]\000"
+    "Lithium amide [ LiNH\350 ]\000"
+    "Lithium arsenate [ Li\351AsO\352 ]\000"
+    "Lithium azide [ LiN\351 ]\000"
+    "Lithium borohydride [ LiBH\352 ]\000"
+    "Lithium bromate [ LiBrO\351 ]\000"
+    "Lithium bromide [ LiBr ]\000"
+    "Lithium bromide monohydrate [ LiBr\225H\350O ]\000"
+    "Lithium carbide [ Li\350C\350 ]\000"
+    "Lithium carbonate [ Li\350CO\351 ]\000"
+    "Lithium chlorate [ LiClO\351 ]\000"
+    "Lithium chloride [ LiCl ]\000"
+    "Lithium chloride monohydrate [ LiCl\225H\350O ]\000"
+    "Lithium chromate dihydrate [ Li\350CrO\352\2252H\350O ]\000"
+    "Lithium cyanide [ LiCN ]\000"
+    "Lithium dichromate dihydrate [ Li\350Cr\350O\355\2252H\350O ]\000"
+    "Lithium dihydrogen phosphate [ LiH\350PO\352 ]\000"
+    "Lithium fluoride [ LiF ]\000"
+    "Lithium formate monohydrate [ Li(CHO\350)\225H\350O ]\000"
+    "Lithium hydride [ LiH ]\000"
+    "Lithium hydride-d [ LiD ]\000"
+    "Lithium hydroxide [ LiOH ]\000"
+    "Lithium hydroxide monohydrate [ LiOH\225H\350O ]\000"
+    "Lithium iodate [ LiIO\351 ]\000"
+    "Lithium iodide [ LiI ]\000"
+    "Lithium iodide trihydrate [ LiI\2253H\350O ]\000"
+    "Lithium manganate [ Li\350MnO\351 ]\000"
+    "Lithium metaborate [ LiBO\350 ]\000"
+    "Lithium metaborate dihydrate [ LiBO\350\2252H\350O ]\000"
+    "Lithium metaphosphate [ LiPO\351 ]\000"
+    "Lithium metasilicate [ Li\350SiO\351 ]\000"
+    "Lithium molybdate [ Li\350MoO\352 ]\000"
+    "Lithium niobate [ LiNbO\351 ]\000"
+    "Lithium nitrate [ LiNO\351 ]\000"
+    "Lithium nitride [ Li\351N ]\000"
+    "Lithium nitrite [ LiNO\350 ]\000"
+    "Lithium oxalate [ Li\350C\350O\352 ]\000"
+    "Lithium oxide [ Li\350O ]\000"
+    "Lithium perchlorate [ LiClO\352 ]\000"
+    "Lithium perchlorate trihydrate [ LiClO\352\2253H\350O ]\000"
+    "Lithium peroxide [ Li\350O\350 ]\000"
+    "Lithium phosphate [ Li\351PO\352 ]\000"
+    "Lithium selenate monohydrate [ Li\350SeO\352\225H\350O ]\000"
+    "Lithium sulfate [ Li\350SO\352 ]\000"
+    "Lithium sulfate monohydrate [ Li\350SO\352\225H\350O ]\000"
+    "Lithium sulfide [ Li\350S ]\000"
+    "Lithium tungstate [ Li\350WO\352 ]\000"
+    "Lutetium [ Lu ]\000"
+    "Lutetium boride [ LuB\352 ]\000"
+    "Lutetium chloride [ LuCl\351 ]\000"
+    "Lutetium fluoride [ LuF\351 ]\000"
+    "Lutetium iodide [ LuI\351 ]\000"
+    "Lutetium nitride [ LuN ]\000"
+    "Lutetium oxide [ Lu\350O\351 ]\000"
+    "Lutetium sulfide [ Lu\350S\351 ]\000"
+    "Lutetium telluride [ Lu\350Te\351 ]\000"
+    "Magnesium [ Mg ]\000"
+    "Magnesium acetate [ Mg(C\350H\351O\350)\350 ]\000"
+    "Magnesium acetate monohydrate [ Mg(C\350H\351O\350)\350\225H\350O ]\000"
+    "Magnesium acetate tetrahydrate [ Mg(C\350H\351O\350)\350\2254H\350O ]\000"
+    "Magnesium aluminate [ Mg(AlO\350)\350 ]\000"
+    "Magnesium amide [ Mg(NH\350)\350 ]\000"
+    "Magnesium ammonium phosphate hexahydrate [ MgNH\352PO\352\2256H\350O ]\000"
+    "Magnesium antimonide [ Mg\351Sb\350 ]\000"
+    "Magnesium arsenide [ Mg\351As\350 ]\000"
+    "Magnesium bromate hexahydrate [ Mg(BrO\351)\350\2256H\350O ]\000"
+    "Magnesium bromide [ MgBr\350 ]\000"
+    "Magnesium bromide hexahydrate [ MgBr\350\2256H\350O ]\000"
+    "Magnesium carbonate [ MgCO\351 ]\000"
+    "Magnesium carbonate dihydrate [ MgCO\351\2252H\350O ]\000"
+    "Magnesium carbonate dihydroxide trihydrate [ MgCO\351\225Mg(OH)\350\2253H\350O ]\000"
+    "Magnesium carbonate hydroxide tetrahydrate [ 4MgCO\351\225Mg(OH)\350\2254H\350O ]\000"
+    "Magnesium carbonate pentahydrate [ MgCO\351\2255H\350O ]\000"
+    "Magnesium carbonate trihydrate [ MgCO\351\2253H\350O ]\000"
+    "Magnesium chloride [ MgCl\350 ]\000"
+    "Magnesium chloride hexahydrate [ MgCl\350\2256H\350O ]\000"
+    "Magnesium chromate heptahydrate [ MgCrO\352\2257H\350O ]\000"
+    "Magnesium chromite [ MgCr\350O\352 ]\000"
+    "Magnesium diboride [ MgB\350 ]\000"
+    "Magnesium fluoride [ MgF\350 ]\000"
+    "Magnesium germanide [ Mg\350Ge ]\000"
+    "Magnesium hexafluorosilicate hexahydrate [ MgSiF\354\2256H\350O ]\000"
+    "Magnesium hydride [ MgH\350 ]\000"
+    "Magnesium hydrogen phosphate trihydrate [ MgHPO\352\2253H\350O ]\000"
+    "Magnesium hydroxide [ Mg(OH)\350 ]\000"
+    "Magnesium iodate tetrahydrate [ Mg(IO\351)\350\2254H\350O ]\000"
+    "Magnesium iodide [ MgI\350 ]\000"
+    "Magnesium iodide hexahydrate [ MgI\350\2256H\350O ]\000"
+    "Magnesium iodide octahydrate [ MgI\350\2258H\350O ]\000"
+    "Magnesium molybdate [ MgMoO\352 ]\000"
+    "Magnesium nitrate [ Mg(NO\351)\350 ]\000"
+    "Magnesium nitrate dihydrate [ Mg(NO\351)\350\2252H\350O ]\000"
+    "Magnesium nitrate hexahydrate [ Mg(NO\351)\350\2256H\350O ]\000"
+    "Magnesium nitride [ Mg\351N\350 ]\000"
+    "Magnesium orthosilicate [ Mg\350SiO\352 ]\000"
+    "Magnesium orthotitanate [ Mg\350TiO\352 ]\000"
+    "Magnesium oxide [ MgO ]\000"
+    "Magnesium perchlorate [ Mg(ClO\352)\350 ]\000"
+    "Magnesium perchlorate hexahydrate [ Mg(ClO\352)\350\2256H\350O ]\000"
+    "Magnesium permanganate hexahydrate [ Mg(MnO\352)\350\2256H\350O ]\000"
+    "Magnesium peroxide [ MgO\350 ]\000"
+    "Magnesium phosphate octahydrate [ Mg\351(PO\352)\350\2258H\350O ]\000"
+    "Magnesium phosphide [ Mg\351P\350 ]\000"
+    "Magnesium pyrophosphate [ Mg\350P\350O\355 ]\000"
+    "Magnesium pyrophosphate trihydrate [ Mg\350P\350O\355\2253H\350O ]\000"
+    "Magnesium selenate hexahydrate [ MgSeO\352\2256H\350O ]\000"
+    "Magnesium selenide [ MgSe ]\000"
+    "Magnesium selenite hexahydrate [ MgSeO\351\2256H\350O ]\000"
+    "Magnesium silicide [ Mg\350Si ]\000"
+    "Magnesium stannide [ Mg\350Sn ]\000"
+    "Magnesium sulfate [ MgSO\352 ]\000"
+    "Magnesium sulfate heptahydrate [ MgSO\352\2257H\350O ]\000"
+    "Magnesium sulfate monohydrate [ MgSO\352\225H\350O ]\000"
+    "Magnesium sulfide [ MgS ]\000"
+    "Magnesium sulfite hexahydrate [ MgSO\351\2256H\350O ]\000"
+    "Magnesium sulfite trihydrate [ MgSO\351\2253H\350O ]\000"
+    "Magnesium thiosulfate hexahydrate [ MgS\350O\351\2256H\350O ]\000"
+    "Magnesium tungstate [ MgWO\352 ]\000"
+    "Magnesium vanadate [ Mg\350V\350O\355 ]\000"
+    "Magnesium zirconate [ MgZrO\351 ]\000"
+    "Manganese [ Mn ]\000"
+    "Manganese antimonide [ Mn\350Sb ]\000"
+    "Manganese antimonide [ MnSb ]\000"
+    "Manganese boride [ Mn\350B ]\000"
+    "Manganese boride [ MnB ]\000"
+    "Manganese boride [ MnB\350 ]\000"
+    "Manganese carbide [ Mn\351C ]\000"
+    "Manganese carbonyl [ Mn\350(CO)\347\360 ]\000"
+    "Manganese phosphide [ Mn\350P ]\000"
+    "Manganese phosphide [ MnP ]\000"
+    "Manganese(II) acetate tetrahydrate [ Mn(C\350H\351O\350)\350\2254H\350O ]\000"
+    "Manganese(II) bromide [ MnBr\350 ]\000"
+    "Manganese(II) carbonate [ MnCO\351 ]\000"
+    "Manganese(II) chloride [ MnCl\350 ]\000"
+    "Manganese(II) chloride tetrahydrate [ MnCl\350\2254H\350O ]\000"
+    "Manganese(II) fluoride [ MnF\350 ]\000"
+    "Manganese(II) hydroxide [ Mn(OH)\350 ]\000"
+    "Manganese(II) iodide [ MnI\350 ]\000"
+    "Manganese(II) metasilicate [ MnSiO\351 ]\000"
+    "Manganese(II) molybdate [ MnMoO\352 ]\000"
+    "Manganese(II) nitrate [ Mn(NO\351)\350 ]\000"
+    "Manganese(II) nitrate hexahydrate [ Mn(NO\351)\350\2256H\350O ]\000"
+    "Manganese(II) nitrate tetrahydrate [ Mn(NO\351)\350\2254H\350O ]\000"
+    "Manganese(II) orthosilicate [ Mn\350SiO\352 ]\000"
+    "Manganese(II) oxalate dihydrate [ MnC\350O\352\2252H\350O ]\000"
+    "Manganese(II) oxide [ MnO ]\000"
+    "Manganese(II) perchlorate hexahydrate [ Mn(ClO\352)\350\2256H\350O ]\000"
+    "Manganese(II) pyrophosphate [ Mn\350P\350O\355 ]\000"
+    "Manganese(II) selenide [ MnSe ]\000"
+    "Manganese(II) sulfate [ MnSO\352 ]\000"
+    "Manganese(II) sulfate monohydrate [ MnSO\352\225H\350O ]\000"
+    "Manganese(II) sulfate tetrahydrate [ MnSO\352\2254H\350O ]\000"
+    "Manganese(II) sulfide (alpha form) [ MnS ]\000"
+    "Manganese(II) telluride [ MnTe ]\000"
+    "Manganese(II) titanate [ MnTiO\351 ]\000"
+    "Manganese(II) tungstate [ MnWO\352 ]\000"
+    "Manganese(II,III) oxide [ Mn\351O\352 ]\000"
+    "Manganese(III) fluoride [ MnF\351 ]\000"
+    "Manganese(III) hydroxide [ Mn(OH)\351 ]\000"
+    "Manganese(III) oxide [ Mn\350O\351 ]\000"
+    "Manganese(IV) oxide [ MnO\350 ]\000"
+    "Manganese(VII) oxide [ Mn\350O\355 ]\000"
+    "Mendelevium [ Md ]\000"
+    "Mercury [ Hg ]\000"
+    "Mercury(I) bromide [ Hg\350Br\350 ]\000"
+    "Mercury(I) chlorate [ Hg\350(ClO\351)\350 ]\000"
+    "Mercury(I) chloride [ Hg\350Cl\350 ]\000"
+    "Mercury(I) fluoride [ Hg\350F\350 ]\000"
+    "Mercury(I) iodide [ Hg\350I\350 ]\000"
+    "Mercury(I) nitrate dihydrate [ Hg\350(NO\351)\350\2252H\350O ]\000"
+    "Mercury(I) nitrite [ Hg\350(NO\350)\350 ]\000"
+    "Mercury(I) oxide [ Hg\350O ]\000"
+    "Mercury(I) sulfate [ Hg\350SO\352 ]\000"
+    "Mercury(II) acetate [ Hg(C\350H\351O\350)\350 ]\000"
+    "Mercury(II) amide chloride [ Hg(NH\350)Cl ]\000"
+    "Mercury(II) bromide [ HgBr\350 ]\000"
+    "Mercury(II) chlorate [ Hg(ClO\351)\350 ]\000"
+    "Mercury(II) chloride [ HgCl\350 ]\000"
+    "Mercury(II) chromate [ HgCrO\352 ]\000"
+    "Mercury(II) cyanide [ Hg(CN)\350 ]\000"
+    "Mercury(II) fluoride [ HgF\350 ]\000"
+    "Mercury(II) fulminate [ Hg(CNO)\350 ]\000"
+    "Mercury(II) iodide [ HgI\350 ]\000"
+    "Mercury(II) nitrate [ Hg(NO\351)\350 ]\000"
+    "Mercury(II) nitrate dihydrate [ Hg(NO\351)\350\2252H\350O ]\000"
+    "Mercury(II) nitrate monohydrate [ Hg(NO\351)\350\225H\350O ]\000"
+    "Mercury(II) oxide [ HgO ]\000"
+    "Mercury(II) oxycyanide [ Hg(CN)\350\225HgO ]\000"
+    "Mercury(II) selenide [ HgSe ]\000"
+    "Mercury(II) sulfate [ HgSO\352 ]\000"
+    "Mercury(II) sulfide [ HgS ]\000"
+    "Mercury(II) telluride [ HgTe ]\000"
+    "Mercury(II) thiocyanate [ Hg(SCN)\350 ]\000"
+    "Metaboric acid (gamma form) [ HBO\350 ]\000"
+    "Methylsilane [ CH\354Si ]\000"
+    "Molybdenum [ Mo ]\000"
+    "Molybdenum boride [ Mo\350B ]\000"
+    "Molybdenum boride [ Mo\350B\353 ]\000"
+    "Molybdenum carbide [ Mo\350C ]\000"
+    "Molybdenum carbide [ MoC ]\000"
+    "Molybdenum carbonyl [ Mo(CO)\354 ]\000"
+    "Molybdenum disulfide [ MoS\350 ]\000"
+    "Molybdenum hexafluoride [ MoF\354 ]\000"
+    "Molybdenum nitride [ Mo\350N ]\000"
+    "Molybdenum nitride [ MoN ]\000"
+    "Molybdenum phosphide [ MoP ]\000"
+    "Molybdenum silicide [ MoSi\350 ]\000"
+    "Molybdenum trioxide [ MoO\351 ]\000"
+    "Molybdenum(II) bromide [ MoBr\350 ]\000"
+    "Molybdenum(II) chloride [ MoCl\350 ]\000"
+    "Molybdenum(II) iodide [ MoI\350 ]\000"
+    "Molybdenum(III) bromide [ MoBr\351 ]\000"
+    "Molybdenum(III) chloride [ MoCl\351 ]\000"
+    "Molybdenum(III) fluoride [ MoF\351 ]\000"
+    "Molybdenum(III) iodide [ MoI\351 ]\000"
+    "Molybdenum(IV) chloride [ MoCl\352 ]\000"
+    "Molybdenum(IV) oxide [ MoO\350 ]\000"
+    "Molybdenum(IV) selenide [ MoSe\350 ]\000"
+    "Molybdenum(IV) telluride [ MoTe\350 ]\000"
+    "Molybdenum(V) chloride [ MoCl\353 ]\000"
+    "Molybdenum(V) fluoride [ MoF\353 ]\000"
+    "Molybdenum(VI) acid monohydrate [ H\350MoO\352\225H\350O ]\000"
+    "Molybdenum(VI) dioxydichloride [ MoO\350Cl\350 ]\000"
+    "Molybdenum(VI) dioxydifluoride [ MoO\350F\350 ]\000"
+    "Molybdenum(VI) metaphosphate [ Mo(PO\351)\354 ]\000"
+    "Neodymium [ Nd ]\000"
+    "Neodymium boride [ NdB\354 ]\000"
+    "Neodymium nitride [ NdN ]\000"
+    "Neodymium oxide [ Nd\350O\351 ]\000"
+    "Neodymium(II) chloride [ NdCl\350 ]\000"
+    "Neodymium(III) bromide [ NdBr\351 ]\000"
+    "Neodymium(III) chloride [ NdCl\351 ]\000"
+    "Neodymium(III) chloride hexahydrate [ NdCl\351\2256H\350O ]\000"
+    "Neodymium(III) fluoride [ NdF\351 ]\000"
+    "Neodymium(III) iodide [ NdI\351 ]\000"
+    "Neodymium(III) sulfate octahydrate [ Nd\350(SO\352)\351\2258H\350O ]\000"
+    "Neodymium(III) sulfide [ Nd\350S\351 ]\000"
+    "Neodymium(III) telluride [ Nd\350Te\351 ]\000"
+    "Neon [ Ne ]\000"
+    "Neptunium [ Np ]\000"
+    "Neptunium(IV) oxide [ NpO\350 ]\000"
+    "Nickel [ Ni ]\000"
+    "Nickel aluminide [ NiAl ]\000"
+    "Nickel arsenide [ NiAs ]\000"
+    "Nickel boride [ Ni\350B ]\000"
+    "Nickel boride [ Ni\351B ]\000"
+    "Nickel boride [ NiB ]\000"
+    "Nickel carbonyl [ Ni(CO)\352 ]\000"
+    "Nickel phosphide [ Ni\350P ]\000"
+    "Nickel silicide [ Ni\350Si ]\000"
+    "Nickel silicide [ NiSi\350 ]\000"
+    "Nickel subsulfide [ Ni\351S\350 ]\000"
+    "Nickel(II) acetate tetrahydrate [ Ni(C\350H\351O\350)\350\2254H\350O ]\000"
+    "Nickel(II) ammonium chloride hexahydrate [ NH\352NiCl\351\2256H\350O ]\000"
+    "Nickel(II) ammonium sulfate hexahydrate [ Ni(NH\352)\350(SO\352)\350\2256H\350O ]\000"
+    "Nickel(II) arsenate octahydrate [ Ni\351(AsO\352)\350\2258H\350O ]\000"
+    "Nickel(II) bromide [ NiBr\350 ]\000"
+    "Nickel(II) carbonate [ NiCO\351 ]\000"
+    "Nickel(II) chlorate hexahydrate [ Ni(ClO\351)\350\2256H\350O ]\000"
+    "Nickel(II) chloride [ NiCl\350 ]\000"
+    "Nickel(II) chloride hexahydrate [ NiCl\350\2256H\350O ]\000"
+    "Nickel(II) fluoride [ NiF\350 ]\000"
+    "Nickel(II) hydroxide [ Ni(OH)\350 ]\000"
+    "Nickel(II) iodate [ Ni(IO\351)\350 ]\000"
+    "Nickel(II) iodate tetrahydrate [ Ni(IO\351)\350\2254H\350O ]\000"
+    "Nickel(II) iodide [ NiI\350 ]\000"
+    "Nickel(II) nitrate hexahydrate [ Ni(NO\351)\350\2256H\350O ]\000"
+    "Nickel(II) oxide [ NiO ]\000"
+    "Nickel(II) perchlorate hexahydrate [ Ni(ClO\352)\350\2256H\350O ]\000"
+    "Nickel(II) selenate hexahydrate [ NiSeO\352\2256H\350O ]\000"
+    "Nickel(II) selenide [ NiSe ]\000"
+    "Nickel(II) sulfate [ NiSO\352 ]\000"
+    "Nickel(II) sulfate heptahydrate [ NiSO\352\2257H\350O ]\000"
+    "Nickel(II) sulfate hexahydrate [ NiSO\352\2256H\350O ]\000"
+    "Nickel(II) sulfide [ NiS ]\000"
+    "Nickel(II) titanate [ NiTiO\351 ]\000"
+    "Nickel(II,III) sulfide [ Ni\351S\352 ]\000"
+    "Niobium [ Nb ]\000"
+    "Niobium boride [ NbB ]\000"
+    "Niobium boride [ NbB\350 ]\000"
+    "Niobium carbide [ Nb\350C ]\000"
+    "Niobium carbide [ NbC ]\000"
+    "Niobium nitride [ NbN ]\000"
+    "Niobium pentachloride [ NbCl\353 ]\000"
+    "Niobium pentoxide [ Nb\350O\353 ]\000"
+    "Niobium phosphide [ NbP ]\000"
+    "Niobium silicide [ NbSi\350 ]\000"
+    "Niobium(II) oxide [ NbO ]\000"
+    "Niobium(III) fluoride [ NbF\351 ]\000"
+    "Niobium(IV) bromide [ NbBr\352 ]\000"
+    "Niobium(IV) chloride [ NbCl\352 ]\000"
+    "Niobium(IV) fluoride [ NbF\352 ]\000"
+    "Niobium(IV) iodide [ NbI\352 ]\000"
+    "Niobium(IV) oxide [ NbO\350 ]\000"
+    "Niobium(IV) selenide [ NbSe\350 ]\000"
+    "Niobium(IV) sulfide [ NbS\350 ]\000"
+    "Niobium(IV) telluride [ NbTe\350 ]\000"
+    "Niobium(V) bromide [ NbBr\353 ]\000"
+    "Niobium(V) dioxyfluoride [ NbO\350F ]\000"
+    "Niobium(V) ethoxide [ Nb(OC\350H\353)\353 ]\000"
+    "Niobium(V) fluoride [ NbF\353 ]\000"
+    "Niobium(V) iodide [ NbI\353 ]\000"
+    "Niobium(V) oxychloride [ NbOCl\351 ]\000"
+    "Nitric acid [ HNO\351 ]\000"
+    "Nitric oxide [ NO ]\000"
+    "Nitrogen [ N\350 ]\000"
+    "Nitrogen dioxide [ NO\350 ]\000"
+    "Nitrogen pentoxide [ N\350O\353 ]\000"
+    "Nitrogen selenide [ N\352Se\352 ]\000"
+    "Nitrogen tetroxide [ N\350O\352 ]\000"
+    "Nitrogen trichloride [ NCl\351 ]\000"
+    "Nitrogen trifluoride [ NF\351 ]\000"
+    "Nitrogen trioxide [ N\350O\351 ]\000"
+    "Nitrosyl chloride [ ClNO ]\000"
+    "Nitrosyl fluoride [ FNO ]\000"
+    "Nitrous oxide [ N\350O ]\000"
+    "Nitryl fluoride [ FNO\350 ]\000"
+    "Nobelium [ No ]\000"
+    "Osmium [ Os ]\000"
+    "Osmium carbonyl [ Os\351(CO)\347\350 ]\000"
+    "Osmium tetroxide [ OsO\352 ]\000"
+    "Osmium(IV) chloride [ OsCl\352 ]\000"
+    "Osmium(IV) fluoride [ OsF\352 ]\000"
+    "Osmium(IV) oxide [ OsO\350 ]\000"
+    "Osmium(V) fluoride [ OsF\353 ]\000"
+    "Osmium(VI) fluoride [ OsF\354 ]\000"
+    "Oxygen [ O\350 ]\000"
+    "Ozone [ O\351 ]\000"
+    "Palladium [ Pd ]\000"
+    "Palladium(II) bromide [ PdBr\350 ]\000"
+    "Palladium(II) chloride [ PdCl\350 ]\000"
+    "Palladium(II) fluoride [ PdF\350 ]\000"
+    "Palladium(II) iodide [ PdI\350 ]\000"
+    "Palladium(II) oxide [ PdO ]\000"
+    "Palladium(II) sulfide [ PdS ]\000"
+    "Pentaborane(9) [ B\353H\357 ]\000"
+    "Pentasilane [ Si\353H\347\350 ]\000"
+    "Perchloric acid [ HClO\352 ]\000"
+    "Perchloryl fluoride [ ClFO\351 ]\000"
+    "Phosphine [ PH\351 ]\000"
+    "Phosphinic acid [ HPH\350O\350 ]\000"
+    "Phosphonic acid [ H\351PO\351 ]\000"
+    "Phosphonitrilic chloride trimer [ (PNCl\350)\351 ]\000"
+    "Phosphonium iodide [ PH\352I ]\000"
+    "Phosphoric acid [ H\351PO\352 ]\000"
+    "Phosphorothioc bromide difluoride [ BrF\350PS ]\000"
+    "Phosphorothioc dibromide fluoride [ Br\350FPS ]\000"
+    "Phosphorothioc tribromide [ PSBr\351 ]\000"
+    "Phosphorothioc trichloride [ PSCl\351 ]\000"
+    "Phosphorus (white) [ P\352 ]\000"
+    "Phosphorus heptasulfide [ P\352S\355 ]\000"
+    "Phosphorus oxychloride [ POCl\351 ]\000"
+    "Phosphorus pentachloride [ PCl\353 ]\000"
+    "Phosphorus pentoxide [ P\352O\347\360 ]\000"
+    "Phosphorus sesquisulfide [ P\352S\351 ]\000"
+    "Phosphorus tribromide [ PBr\351 ]\000"
+    "Phosphorus trichloride [ PCl\351 ]\000"
+    "Phosphorus(III) chloride difluoride [ ClF\350P ]\000"
+    "Phosphorus(III) fluoride [ PF\351 ]\000"
+    "Phosphorus(III) iodide [ PI\351 ]\000"
+    "Phosphorus(III) oxide [ P\350O\351 ]\000"
+    "Phosphorus(III) selenide [ P\350Se\351 ]\000"
+    "Phosphorus(III) sulfide [ P\350S\351 ]\000"
+    "Phosphorus(V) bromide [ PBr\353 ]\000"
+    "Phosphorus(V) chloride tetrafluoride [ PClF\352 ]\000"
+    "Phosphorus(V) fluoride [ PF\353 ]\000"
+    "Phosphorus(V) oxide [ P\350O\353 ]\000"
+    "Phosphorus(V) sulfide [ P\350S\353 ]\000"
+    "Phosphoryl bromide [ POBr\351 ]\000"
+    "Phosphoryl bromide dichloride [ POBrCl\350 ]\000"
+    "Phosphoryl dichloride fluoride [ Cl\350FOP ]\000"
+    "Platinum [ Pt ]\000"
+    "Platinum silicide [ PtSi ]\000"
+    "Platinum(II) bromide [ PtBr\350 ]\000"
+    "Platinum(II) chloride [ PtCl\350 ]\000"
+    "Platinum(II) iodide [ PtI\350 ]\000"
+    "Platinum(II) oxide [ PtO ]\000"
+    "Platinum(II) sulfide [ PtS ]\000"
+    "Platinum(III) chloride [ PtCl\351 ]\000"
+    "Platinum(IV) chloride [ PtCl\352 ]\000"
+    "Platinum(IV) chloride pentahydrate [ PtCl\352\2255H\350O ]\000"
+    "Platinum(IV) fluoride [ PtF\352 ]\000"
+    "Platinum(IV) oxide [ PtO\350 ]\000"
+    "Platinum(IV) sulfide [ PtS\350 ]\000"
+    "Platinum(VI) fluoride [ PtF\354 ]\000"
+    "Plumbane [ H\352Pb ]\000"
+    "Plutonium [ Pu ]\000"
+    "Plutonium dioxide [ PuO\350 ]\000"
+    "Plutonium nitride [ PuN ]\000"
+    "Plutonium(II) oxide [ PuO ]\000"
+    "Plutonium(III) bromide [ PuBr\351 ]\000"
+    "Plutonium(III) chloride [ PuCl\351 ]\000"
+    "Plutonium(III) fluoride [ PuF\351 ]\000"
+    "Plutonium(III) iodide [ PuI\351 ]\000"
+    "Plutonium(III) oxide [ Pu\350O\351 ]\000"
+    "Plutonium(IV) fluoride [ PuF\352 ]\000"
+    "Plutonium(VI) fluoride [ PuF\354 ]\000"
+    "Polonium [ Po ]\000"
+    "Polonium(IV) chloride [ PoCl\352 ]\000"
+    "Polonium(IV) oxide [ PoO\350 ]\000"
+    "Potassium [ K ]\000"
+    "Potassium acetate [ KC\350H\351O\350 ]\000"
+    "Potassium aluminate trihydrate [ K\350Al\350O\352\2253H\350O ]\000"
+    "Potassium aluminum sulfate dodecahydrate [ KAl(SO\352)\350\22512H\350O ]\000"
+    "Potassium amide [ KNH\350 ]\000"
+    "Potassium arsenate [ K\351AsO\352 ]\000"
+    "Potassium azide [ KN\351 ]\000"
+    "Potassium borohydride [ KBH\352 ]\000"
+    "Potassium bromate [ KBrO\351 ]\000"
+    "Potassium bromide [ KBr ]\000"
+    "Potassium carbonate [ K\350CO\351 ]\000"
+    "Potassium chlorate [ KClO\351 ]\000"
+    "Potassium chloride [ KCl ]\000"
+    "Potassium chlorochromate [ KCrO\351Cl ]\000"
+    "Potassium chromate [ K\350CrO\352 ]\000"
+    "Potassium citrate monohydrate [ K\351C\354H\353O\355\225H\350O ]\000"
+    "Potassium cobalt(II) selenate hexahydrate [ K\350Co(SeO\352)\350\2256H\350O ]\000"
+    "Potassium cyanate [ KCNO ]\000"
+    "Potassium cyanide [ KCN ]\000"
+    "Potassium cyanoaurite [ KAu(CN)\350 ]\000"
+    "Potassium dichromate [ K\350Cr\350O\355 ]\000"
+    "Potassium dihydrogen arsenate [ KH\350AsO\352 ]\000"
+    "Potassium dihydrogen phosphate [ KH\350PO\352 ]\000"
+    "Potassium dithionate [ K\350S\350O\354 ]\000"
+    "Potassium ferricyanide [ K\351Fe(CN)\354 ]\000"
+    "Potassium ferrocyanide trihydrate [ K\352Fe(CN)\354\2253H\350O ]\000"
+    "Potassium fluoride [ KF ]\000"
+    "Potassium fluoride dihydrate [ KF\2252H\350O ]\000"
+    "Potassium fluoroborate [ KBF\352 ]\000"
+    "Potassium fluorotantalate [ K\350TaF\355 ]\000"
+    "Potassium formate [ KCHO\350 ]\000"
+    "Potassium hexachloroplatinate [ K\350PtCl\354 ]\000"
+    "Potassium hexacyanocobaltate [ K\351Co(CN)\354 ]\000"
+    "Potassium hexafluorosilicate [ K\350SiF\354 ]\000"
+    "Potassium hexafluorozirconate(IV) [ K\350ZrF\354 ]\000"
+    "Potassium hydride [ KH ]\000"
+    "Potassium hydrogen carbonate [ KHCO\351 ]\000"
+    "Potassium hydrogen fluoride [ KHF\350 ]\000"
+    "Potassium hydrogen oxalate hemihydrate [ KHC\350O\352\2250.5H\350O ]\000"
+    "Potassium hydrogen sulfate [ KHSO\352 ]\000"
+    "Potassium hydrogen sulfide [ KHS ]\000"
+    "Potassium hydrogen tartrate [ KHC\352H\352O\354 ]\000"
+    "Potassium hydroxide [ KOH ]\000"
+    "Potassium iodate [ KIO\351 ]\000"
+    "Potassium iodide [ KI ]\000"
+    "Potassium metabisulfite [ K\350S\350O\353 ]\000"
+    "Potassium metaborate [ KBO\350 ]\000"
+    "Potassium molybdate [ K\350MoO\352 ]\000"
+    "Potassium niobate [ KNbO\351 ]\000"
+    "Potassium nitrate [ KNO\351 ]\000"
+    "Potassium nitrite [ KNO\350 ]\000"
+    "Potassium oxalate monohydrate [ K\350C\350O\352\225H\350O ]\000"
+    "Potassium oxide [ K\350O ]\000"
+    "Potassium perchlorate [ KClO\352 ]\000"
+    "Potassium periodate [ KIO\352 ]\000"
+    "Potassium permanganate [ KMnO\352 ]\000"
+    "Potassium persulfate [ K\350S\350O\356 ]\000"
+    "Potassium phosphate [ K\351PO\352 ]\000"
+    "Potassium pyrophosphate trihydrate [ K\352P\350O\355\2253H\350O ]\000"
+    "Potassium pyrosulfate [ K\350S\350O\355 ]\000"
+    "Potassium selenate [ K\350SeO\352 ]\000"
+    "Potassium selenide [ K\350Se ]\000"
+    "Potassium sodium tartrate tetrahydrate [ KNaC\352H\352O\354\2254H\350O ]\000"
+    "Potassium stannate trihydrate [ K\350SnO\351\2253H\350O ]\000"
+    "Potassium sulfate [ K\350SO\352 ]\000"
+    "Potassium sulfide [ K\350S ]\000"
+    "Potassium sulfide pentahydrate [ K\350S\2255H\350O ]\000"
+    "Potassium superoxide [ KO\350 ]\000"
+    "Potassium tetrachloroplatinate [ K\350PtCl\352 ]\000"
+    "Potassium tetracyanocadmate [ K\350Cd(CN)\352 ]\000"
+    "Potassium tetraiodomercurate(II) [ K\350HgI\352 ]\000"
+    "Potassium thiocyanate [ KSCN ]\000"
+    "Potassium titanate [ K\350TiO\351 ]\000"
+    "Potassium triiodide monohydrate [ KI\351\225H\350O ]\000"
+    "Potassium tungstate [ K\350WO\352 ]\000"
+    "Potassium uranate [ K\350U\350O\355 ]\000"
+    "Potassium uranyl sulfate dihydrate [ K\350(UO\350)(SO\352)\350\2252H\350O ]\000"
+    "Praseodymium [ Pr ]\000"
+    "Praseodymium boride [ PrB\354 ]\000"
+    "Praseodymium nitride [ PrN ]\000"
+    "Praseodymium silicide [ PrSi\350 ]\000"
+    "Praseodymium(II) iodide [ PrI\350 ]\000"
+    "Praseodymium(III) bromide [ PrBr\351 ]\000"
+    "Praseodymium(III) chloride [ PrCl\351 ]\000"
+    "Praseodymium(III) fluoride [ PrF\351 ]\000"
+    "Praseodymium(III) hydroxide [ Pr(OH)\351 ]\000"
+    "Praseodymium(III) iodide [ PrI\351 ]\000"
+    "Praseodymium(III) oxide [ Pr\350O\351 ]\000"
+    "Praseodymium(III) sulfate octahydrate [ Pr\350(SO\352)\351\2258H\350O ]\000"
+    "Praseodymium(III) sulfide [ Pr\350S\351 ]\000"
+    "Promethium [ Pm ]\000"
+    "Promethium(III) bromide [ PmBr\351 ]\000"
+    "Promethium(III) chloride [ PmCl\351 ]\000"
+    "Promethium(III) fluoride [ PmF\351 ]\000"
+    "Promethium(III) iodide [ PmI\351 ]\000"
+    "Protactinium [ Pa ]\000"
+    "Protactinium(V) chloride [ PaCl\353 ]\000"
+    "Pyrosulfuryl chloride [ S\350O\353Cl\350 ]\000"
+    "Radium [ Ra ]\000"
+    "Radium bromide [ RaBr\350 ]\000"
+    "Radium chloride [ RaCl\350 ]\000"
+    "Radium fluoride [ RaF\350 ]\000"
+    "Radon [ Rn ]\000"
+    "Rhenium [ Re ]\000"
+    "Rhenium carbonyl [ Re\350(CO)\347\360 ]\000"
+    "Rhenium heptoxide [ Re\350O\355 ]\000"
+    "Rhenium(III) bromide [ ReBr\351 ]\000"
+    "Rhenium(III) chloride [ ReCl\351 ]\000"
+    "Rhenium(IV) chloride [ ReCl\352 ]\000"
+    "Rhenium(IV) fluoride [ ReF\352 ]\000"
+    "Rhenium(IV) oxide [ ReO\350 ]\000"
+    "Rhenium(IV) sulfide [ ReS\350 ]\000"
+    "Rhenium(IV) telluride [ ReTe\350 ]\000"
+    "Rhenium(V) chloride [ ReCl\353 ]\000"
+    "Rhenium(V) fluoride [ ReF\353 ]\000"
+    "Rhenium(V) oxide [ Re\350O\353 ]\000"
+    "Rhenium(VI) chloride [ ReCl\354 ]\000"
+    "Rhenium(VI) fluoride [ ReF\354 ]\000"
+    "Rhenium(VI) oxide [ ReO\351 ]\000"
+    "Rhenium(VI) oxytetrachloride [ Cl\352ORe ]\000"
+    "Rhenium(VII) fluoride [ ReF\355 ]\000"
+    "Rhenium(VII) sulfide [ Re\350S\355 ]\000"
+    "Rhenium(VII) trioxychloride [ ReO\351Cl ]\000"
+    "Rhodium [ Rh ]\000"
+    "Rhodium dodecacarbonyl [ Rh\352(CO)\347\350 ]\000"
+    "Rhodium(III) bromide [ RhBr\351 ]\000"
+    "Rhodium(III) chloride [ RhCl\351 ]\000"
+    "Rhodium(III) fluoride [ RhF\351 ]\000"
+    "Rhodium(III) iodide [ RhI\351 ]\000"
+    "Rhodium(III) oxide [ Rh\350O\351 ]\000"
+    "Rhodium(IV) oxide [ RhO\350 ]\000"
+    "Rhodium(VI) fluoride [ RhF\354 ]\000"
+    "Rubidium [ Rb ]\000"
+    "Rubidium acetate [ RbC\350H\351O\350 ]\000"
+    "Rubidium aluminum sulfate [ RbAl(SO\352)\350 ]\000"
+    "Rubidium aluminum sulfate dodecahydrate [ RbAl(SO\352)\350\22512H\350O ]\000"
+    "Rubidium azide [ RbN\351 ]\000"
+    "Rubidium bromate [ RbBrO\351 ]\000"
+    "Rubidium bromide [ RbBr ]\000"
+    "Rubidium carbonate [ Rb\350CO\351 ]\000"
+    "Rubidium chlorate [ RbClO\351 ]\000"
+    "Rubidium chloride [ RbCl ]\000"
+    "Rubidium chromate [ Rb\350CrO\352 ]\000"
+    "Rubidium cyanide [ RbCN ]\000"
+    "Rubidium dichromate [ Rb\350Cr\350O\355 ]\000"
+    "Rubidium fluoride [ RbF ]\000"
+    "Rubidium fluoroborate [ RbBF\352 ]\000"
+    "Rubidium hydride [ RbH ]\000"
+    "Rubidium hydrogen fluoride [ RbHF\350 ]\000"
+    "Rubidium hydrogen sulfate [ RbHSO\352 ]\000"
+    "Rubidium hydroxide [ RbOH ]\000"
+    "Rubidium iodate [ RbIO\351 ]\000"
+    "Rubidium iodide [ RbI ]\000"
+    "Rubidium molybdate [ Rb\350MoO\352 ]\000"
+    "Rubidium nitrate [ RbNO\351 ]\000"
+    "Rubidium nitrite [ RbNO\350 ]\000"
+    "Rubidium oxide [ Rb\350O ]\000"
+    "Rubidium perchlorate [ RbClO\352 ]\000"
+    "Rubidium permanganate [ RbMnO\352 ]\000"
+    "Rubidium peroxide [ Rb\350O\350 ]\000"
+    "Rubidium selenide [ Rb\350Se ]\000"
+    "Rubidium sulfate [ Rb\350SO\352 ]\000"
+    "Rubidium sulfide [ Rb\350S ]\000"
+    "Rubidium superoxide [ RbO\350 ]\000"
+    "Ruthenium [ Ru ]\000"
+    "Ruthenium dioxide [ RuO\350 ]\000"
+    "Ruthenium tetroxide [ RuO\352 ]\000"
+    "Ruthenium(III) 2,4-pentanedioate [ C\347\353H\350\347O\354Ru ]\000"
+    "Ruthenium(III) bromide [ RuBr\351 ]\000"
+    "Ruthenium(III) chloride [ RuCl\351 ]\000"
+    "Ruthenium(III) fluoride [ RuF\351 ]\000"
+    "Ruthenium(III) iodide [ RuI\351 ]\000"
+    "Ruthenium(V) fluoride [ RuF\353 ]\000"
+    "Ruthenium(VI) fluoride [ RuF\354 ]\000"
+    "Samarium [ Sm ]\000"
+    "Samarium boride [ SmB\354 ]\000"
+    "Samarium oxide [ Sm\350O\351 ]\000"
+    "Samarium silicide [ SmSi\350 ]\000"
+    "Samarium(II) bromide [ SmBr\350 ]\000"
+    "Samarium(II) chloride [ SmCl\350 ]\000"
+    "Samarium(II) iodide [ SmI\350 ]\000"
+    "Samarium(III) acetate trihydrate [ Sm(C\350H\351O\350)\351\2253H\350O ]\000"
+    "Samarium(III) bromide [ SmBr\351 ]\000"
+    "Samarium(III) chloride [ SmCl\351 ]\000"
+    "Samarium(III) chloride hexahydrate [ SmCl\351\2256H\350O ]\000"
+    "Samarium(III) fluoride [ SmF\351 ]\000"
+    "Samarium(III) iodide [ SmI\351 ]\000"
+    "Samarium(III) nitrate hexahydrate [ Sm(NO\351)\351\2256H\350O ]\000"
+    "Samarium(III) sulfate octahydrate [ Sm\350(SO\352)\351\2258H\350O ]\000"
+    "Samarium(III) sulfide [ Sm\350S\351 ]\000"
+    "Samarium(III) telluride [ Sm\350Te\351 ]\000"
+    "Scandium [ Sc ]\000"
+    "Scandium boride [ ScB\350 ]\000"
+    "Scandium bromide [ ScBr\351 ]\000"
+    "Scandium chloride [ ScCl\351 ]\000"
+    "Scandium fluoride [ ScF\351 ]\000"
+    "Scandium iodide [ ScI\351 ]\000"
+    "Scandium oxide [ Sc\350O\351 ]\000"
+    "Scandium sulfide [ Sc\350S\351 ]\000"
+    "Scandium telluride [ Sc\350Te\351 ]\000"
+    "Selenic acid [ H\350SeO\352 ]\000"
+    "Selenium [ Se ]\000"
+    "Selenium bromide [ Se\350Br\350 ]\000"
+    "Selenium chloride [ Se\350Cl\350 ]\000"
+    "Selenium dioxide [ SeO\350 ]\000"
+    "Selenium oxybromide [ SeOBr\350 ]\000"
+    "Selenium oxychloride [ SeOCl\350 ]\000"
+    "Selenium oxyfluoride [ SeOF\350 ]\000"
+    "Selenium sulfide [ Se\350S\354 ]\000"
+    "Selenium sulfide [ Se\352S\352 ]\000"
+    "Selenium sulfide [ Se\354S\350 ]\000"
+    "Selenium tetrachloride [ SeCl\352 ]\000"
+    "Selenium tetrafluoride [ SeF\352 ]\000"
+    "Selenium trioxide [ SeO\351 ]\000"
+    "Selenous acid [ H\350SeO\351 ]\000"
+    "Silane [ SiH\352 ]\000"
+    "Silicon [ Si ]\000"
+    "Silicon carbide [ SiC ]\000"
+    "Silicon dioxide [ SiO\350 ]\000"
+    "Silicon dioxide (vitreous) [ SiO\350 ]\000"
+    "Silicon disulfide [ SiS\350 ]\000"
+    "Silicon monosulfide [ SiS ]\000"
+    "Silicon monoxide [ SiO ]\000"
+    "Silicon nitride [ Si\351N\352 ]\000"
+    "Silicon tetraboride [ SiB\352 ]\000"
+    "Silicon tetrachloride [ SiCl\352 ]\000"
+    "Silver [ Ag ]\000"
+    "Silver azide [ AgN\351 ]\000"
+    "Silver bromide [ AgBr ]\000"
+    "Silver carbonate [ Ag\350CO\351 ]\000"
+    "Silver chloride [ AgCl ]\000"
+    "Silver chromate [ Ag\350CrO\352 ]\000"
+    "Silver cyanide [ AgCN ]\000"
+    "Silver fluoride [ AgF ]\000"
+    "Silver iodide [ AgI ]\000"
+    "Silver nitrate [ AgNO\351 ]\000"
+    "Silver oxide [ Ag\350O ]\000"
+    "Silver subfluoride [ Ag\350F ]\000"
+    "Silver sulfate [ Ag\350SO\352 ]\000"
+    "Silver sulfide [ Ag\350S ]\000"
+    "Silver(I) acetate [ AgC\350H\351O\350 ]\000"
+    "Silver(I) arsenate [ Ag\351AsO\352 ]\000"
+    "Silver(I) bromate [ AgBrO\351 ]\000"
+    "Silver(I) chlorate [ AgClO\351 ]\000"
+    "Silver(I) dichromate [ Ag\350Cr\350O\355 ]\000"
+    "Silver(I) iodate [ AgIO\351 ]\000"
+    "Silver(I) metaphosphate [ AgPO\351 ]\000"
+    "Silver(I) molybdate [ Ag\350MoO\352 ]\000"
+    "Silver(I) nitrite [ AgNO\350 ]\000"
+    "Silver(I) oxalate [ Ag\350C\350O\352 ]\000"
+    "Silver(I) perchlorate [ AgClO\352 ]\000"
+    "Silver(I) permanganate [ AgMnO\352 ]\000"
+    "Silver(I) phosphate [ Ag\351PO\352 ]\000"
+    "Silver(I) selenate [ Ag\350SeO\352 ]\000"
+    "Silver(I) selenide [ Ag\350Se ]\000"
+    "Silver(I) selenite [ Ag\350SeO\351 ]\000"
+    "Silver(I) telluride [ Ag\350Te ]\000"
+    "Silver(I) tetraiodomercurate(II) [ Ag\350HgI\352 ]\000"
+    "Silver(I) tungstate [ Ag\350WO\352 ]\000"
+    "Silver(II) fluoride [ AgF\350 ]\000"
+    "Silver(II) oxide [ AgO ]\000"
+    "Silver[II] oxide [ Ag\350O\350 ]\000"
+    "2-Silylpentasilane [ Si\354H\347\352 ]\000"
+    "3-Silylpentasilane [ Si\354H\347\352 ]\000"
+    "2-Silyltetrasilane [ Si\353H\347\350 ]\000"
+    "2-Silyltrisilane [ Si\352H\347\360 ]\000"
+    "Sodium [ Na ]\000"
+    "Sodium acetate [ NaC\350H\351O\350 ]\000"
+    "Sodium acetate trihydrate [ NaC\350H\351O\350\2253H\350O ]\000"
+    "Sodium aluminate [ NaAlO\350 ]\000"
+    "Sodium aluminum hydride [ NaAlH\352 ]\000"
+    "Sodium aluminum sulfate dodecahydrate [ NaAl(SO\352)\350\22512H\350O ]\000"
+    "Sodium amide [ NaNH\350 ]\000"
+    "Sodium ammonium phosphate tetrahydrate [ NaNH\352HPO\352\2254H\350O ]\000"
+    "Sodium arsenite [ NaAsO\350 ]\000"
+    "Sodium azide [ NaN\351 ]\000"
+    "Sodium borohydride [ NaBH\352 ]\000"
+    "Sodium bromate [ NaBrO\351 ]\000"
+    "Sodium bromide [ NaBr ]\000"
+    "Sodium bromide dihydrate [ NaBr\2252H\350O ]\000"
+    "Sodium carbonate [ Na\350CO\351 ]\000"
+    "Sodium carbonate decahydrate [ Na\350CO\351\22510H\350O ]\000"
+    "Sodium carbonate monohydrate [ Na\350CO\351\225H\350O ]\000"
+    "Sodium chlorate [ NaClO\351 ]\000"
+    "Sodium chloride [ NaCl ]\000"
+    "Sodium chromate [ Na\350CrO\352 ]\000"
+    "Sodium citrate pentahydrate [ Na\351C\354H\353O\355\2255H\350O ]\000"
+    "Sodium cyanate [ NaCNO ]\000"
+    "Sodium cyanide [ NaCN ]\000"
+    "Sodium cyanoborohydride [ NaBH\351(CN) ]\000"
+    "Sodium dichromate [ Na\350Cr\350O\355 ]\000"
+    "Sodium dichromate dihydrate [ Na\350Cr\350O\355\2252H\350O ]\000"
+    "Sodium dihydrogen hypophosphate hexahydrate [ Na\350H\350P\350O\354\2256H\350O ]\000"
+    "Sodium dihydrogen phosphate dihydrate [ NaH\350PO\352\2252H\350O ]\000"
+    "Sodium dihydrogen pyrophosphate [ Na\350H\350P\350O\355 ]\000"
+    "Sodium dithionate dihydrate [ Na\350S\350O\354\2252H\350O ]\000"
+    "Sodium ferrocyanide decahydrate [ Na\352Fe(CN)\354\22510H\350O ]\000"
+    "Sodium fluoride [ NaF ]\000"
+    "Sodium formate [ NaCHO\350 ]\000"
+    "Sodium germanate [ Na\350GeO\351 ]\000"
+    "Sodium gold thiosulfate dihydrate [ Na\351Au(S\350O\351)\350\2252H\350O ]\000"
+    "Sodium hexachloroplatinate(IV) hexahydrate [ Na\350PtCl\354\2256H\350O ]\000"
+    "Sodium hexafluoroaluminate [ Na\351AlF\354 ]\000"
+    "Sodium hexafluoroantimonate [ NaSbF\354 ]\000"
+    "Sodium hexafluorophosphate monohydrate [ NaPF\354\225H\350O ]\000"
+    "Sodium hexafluorosilicate [ Na\350SiF\354 ]\000"
+    "Sodium hydride [ NaH ]\000"
+    "Sodium hydrogen arsenate heptahydrate [ Na\350HAsO\352\2257H\350O ]\000"
+    "Sodium hydrogen carbonate [ NaHCO\351 ]\000"
+    "Sodium hydrogen fluoride [ NaHF\350 ]\000"
+    "Sodium hydrogen phosphate [ Na\350HPO\352 ]\000"
+    "Sodium hydrogen phosphate dodecahydrate [ Na\350HPO\352\22512H\350O ]\000"
+    "Sodium hydrogen phosphate heptahydrate [ Na\350HPO\352\2257H\350O ]\000"
+    "Sodium hydrogen sulfate [ NaHSO\352 ]\000"
+    "Sodium hydrogen sulfate monohydrate [ NaHSO\352\225H\350O ]\000"
+    "Sodium hydrogen sulfide [ NaHS ]\000"
+    "Sodium hydrogen sulfite [ NaHSO\351 ]\000"
+    "Sodium hydroxide [ NaOH ]\000"
+    "Sodium hypochlorite pentahydrate [ NaOCl\2255H\350O ]\000"
+    "Sodium iodate [ NaIO\351 ]\000"
+    "Sodium iodide [ NaI ]\000"
+    "Sodium iodide dihydrate [ NaI\2252H\350O ]\000"
+    "Sodium metaborate [ NaBO\350 ]\000"
+    "Sodium metasilicate [ Na\350SiO\351 ]\000"
+    "Sodium molybdate [ Na\350MoO\352 ]\000"
+    "Sodium molybdate dihydrate [ Na\350MoO\352\2252H\350O ]\000"
+    "Sodium molybdophosphate [ Na\351PO\352\22512MoO\351 ]\000"
+    "Sodium niobate [ NaNbO\351 ]\000"
+    "Sodium nitrate [ NaNO\351 ]\000"
+    "Sodium nitrite [ NaNO\350 ]\000"
+    "Sodium nitroferricyanide dihydrate [ Na\350[Fe(CN)\353NO]\2252H\350O ]\000"
+    "Sodium oxalate [ Na\350C\350O\352 ]\000"
+    "Sodium oxide [ Na\350O ]\000"
+    "Sodium perchlorate [ NaClO\352 ]\000"
+    "Sodium perchlorate monohydrate [ NaClO\352\225H\350O ]\000"
+    "Sodium periodate [ NaIO\352 ]\000"
+    "Sodium periodate trihydrate [ NaIO\352\2253H\350O ]\000"
+    "Sodium permanganate trihydrate [ NaMnO\352\2253H\350O ]\000"
+    "Sodium peroxide [ Na\350O\350 ]\000"
+    "Sodium perrhenate [ NaReO\352 ]\000"
+    "Sodium phosphate [ Na\351PO\352 ]\000"
+    "Sodium phosphate dodecahydrate [ Na\351PO\352\22512H\350O ]\000"
+    "Sodium pyrophosphate [ Na\352P\350O\355 ]\000"
+    "Sodium selenate decahydrate [ Na\350SeO\352\22510H\350O ]\000"
+    "Sodium selenide [ Na\350Se ]\000"
+    "Sodium sulfate [ Na\350SO\352 ]\000"
+    "Sodium sulfate decahydrate [ Na\350SO\352\22510H\350O ]\000"
+    "Sodium sulfide [ Na\350S ]\000"
+    "Sodium sulfide nonahydrate [ Na\350S\2259H\350O ]\000"
+    "Sodium sulfide pentahydrate [ Na\350S\2255H\350O ]\000"
+    "Sodium sulfite [ Na\350SO\351 ]\000"
+    "Sodium sulfite heptahydrate [ Na\350SO\351\2257H\350O ]\000"
+    "Sodium superoxide [ NaO\350 ]\000"
+    "Sodium tartrate dihydrate [ Na\350C\352H\352O\354\2252H\350O ]\000"
+    "Sodium tetraborate [ Na\350B\352O\355 ]\000"
+    "Sodium tetraborate decahydrate [ Na\350B\352O\355\22510H\350O ]\000"
+    "Sodium tetraborate pentahydrate [ Na\350B\352O\355\2255H\350O ]\000"
+    "Sodium tetraborate tetrahydrate [ Na\350B\352O\355\2254H\350O ]\000"
+    "Sodium tetrachloroaluminate [ NaAlCl\352 ]\000"
+    "Sodium tetrafluoroberyllate [ Na\350BeF\352 ]\000"
+    "Sodium tetrafluoroborate [ NaBF\352 ]\000"
+    "Sodium thiocyanate [ NaSCN ]\000"
+    "Sodium thiosulfate [ Na\350S\350O\351 ]\000"
+    "Sodium thiosulfate pentahydrate [ Na\350S\350O\351\2255H\350O ]\000"
+    "Sodium trimetaphosphate [ Na\351(PO\351)\351 ]\000"
+    "Sodium tungstate [ Na\350WO\352 ]\000"
+    "Sodium tungstate dihydrate [ Na\350WO\352\2252H\350O ]\000"
+    "Stannane [ H\352Sn ]\000"
+    "Strontium [ Sr ]\000"
+    "Strontium acetate [ Sr(C\350H\351O\350)\350 ]\000"
+    "Strontium bromate monohydrate [ Sr(BrO\351)\350\225H\350O ]\000"
+    "Strontium bromide [ SrBr\350 ]\000"
+    "Strontium carbide [ SrC\350 ]\000"
+    "Strontium carbonate [ SrCO\351 ]\000"
+    "Strontium chlorate [ Sr(ClO\351)\350 ]\000"
+    "Strontium chloride [ SrCl\350 ]\000"
+    "Strontium chloride hexahydrate [ SrCl\350\2256H\350O ]\000"
+    "Strontium chromate [ SrCrO\352 ]\000"
+    "Strontium fluoride [ SrF\350 ]\000"
+    "Strontium formate [ Sr(CHO\350)\350 ]\000"
+    "Strontium formate dihydrate [ Sr(CHO\350)\350\2252H\350O ]\000"
+    "Strontium hexaboride [ SrB\354 ]\000"
+    "Strontium hydride [ SrH\350 ]\000"
+    "Strontium hydroxide [ Sr(OH)\350 ]\000"
+    "Strontium iodate [ Sr(IO\351)\350 ]\000"
+    "Strontium iodide [ SrI\350 ]\000"
+    "Strontium iodide hexahydrate [ SrI\350\2256H\350O ]\000"
+    "Strontium molybdate [ SrMoO\352 ]\000"
+    "Strontium niobate [ SrNb\350O\354 ]\000"
+    "Strontium nitrate [ Sr(NO\351)\350 ]\000"
+    "Strontium nitrite [ Sr(NO\350)\350 ]\000"
+    "Strontium orthosilicate [ Sr\350SiO\352 ]\000"
+    "Strontium oxide [ SrO ]\000"
+    "Strontium permanganate trihydrate [ Sr(MnO\352)\350\2253H\350O ]\000"
+    "Strontium peroxide [ SrO\350 ]\000"
+    "Strontium selenate [ SrSeO\352 ]\000"
+    "Strontium selenide [ SrSe ]\000"
+    "Strontium silicide [ SrSi\350 ]\000"
+    "Strontium sulfate [ SrSO\352 ]\000"
+    "Strontium sulfide [ SrS ]\000"
+    "Strontium telluride [ SrTe ]\000"
+    "Strontium thiosulfate pentahydrate [ SrS\350O\351\2255H\350O ]\000"
+    "Strontium titanate [ SrTiO\351 ]\000"
+    "Strontium tungstate [ SrWO\352 ]\000"
+    "Sulfamic acid [ H\350NSO\351H ]\000"
+    "Sulfur [ S ]\000"
+    "Sulfur bromide [SSBr2] [ S\350Br\350 ]\000"
+    "Sulfur chloride [SSCl2] [ S\350Cl\350 ]\000"
+    "Sulfur decafluoride [ S\350F\347\360 ]\000"
+    "Sulfur dichloride [ SCl\350 ]\000"
+    "Sulfur dioxide [ SO\350 ]\000"
+    "Sulfur fluoride [ FSSF ]\000"
+    "Sulfur fluoride [ SSF\350 ]\000"
+    "Sulfur fluoride hypofluorite [ F\354OS ]\000"
+    "Sulfur fluoride oxide [ SOF\352 ]\000"
+    "Sulfur hexafluoride [ SF\354 ]\000"
+    "Sulfur trioxide [ SO\351 ]\000"
+    "Sulfuric acid [ H\350SO\352 ]\000"
+    "Sulfuryl bromide fluoride [ BrFO\350S ]\000"
+    "Sulfuryl chloride [ SO\350Cl\350 ]\000"
+    "Sulfuryl chloride fluoride [ SO\350ClF ]\000"
+    "Tantalum [ Ta ]\000"
+    "Tantalum aluminide [ TaAl\351 ]\000"
+    "Tantalum boride [ TaB ]\000"
+    "Tantalum boride [ TaB\350 ]\000"
+    "Tantalum carbide [ Ta\350C ]\000"
+    "Tantalum carbide [ TaC ]\000"
+    "Tantalum hydride [ TaH ]\000"
+    "Tantalum nitride [ TaN ]\000"
+    "Tantalum pentoxide [ Ta\350O\353 ]\000"
+    "Tantalum silicide [ TaSi\350 ]\000"
+    "Tantalum(IV) bromide [ TaBr\352 ]\000"
+    "Tantalum(IV) chloride [ TaCl\352 ]\000"
+    "Tantalum(IV) oxide [ TaO\350 ]\000"
+    "Tantalum(IV) selenide [ TaSe\350 ]\000"
+    "Tantalum(IV) sulfide [ TaS\350 ]\000"
+    "Tantalum(IV) telluride [ TaTe\350 ]\000"
+    "Tantalum(V) bromide [ TaBr\353 ]\000"
+    "Tantalum(V) chloride [ TaCl\353 ]\000"
+    "Tantalum(V) fluoride [ TaF\353 ]\000"
+    "Tantalum(V) iodide [ TaI\353 ]\000"
+    "Technetium [ Tc ]\000"
+    "Technetium(V) fluoride [ TcF\353 ]\000"
+    "Technetium(VI) fluoride [ TcF\354 ]\000"
+    "Telluric(VI) acid [ H\354TeO\354 ]\000"
+    "Tellurium [ Te ]\000"
+    "Tellurium dichloride [ TeCl\350 ]\000"
+    "Tellurium dioxide [ TeO\350 ]\000"
+    "Tellurium tetrabromide [ TeBr\352 ]\000"
+    "Tellurium tetrachloride [ TeCl\352 ]\000"
+    "Tellurium tetrafluoride [ TeF\352 ]\000"
+    "Tellurium tetraiodide [ TeI\352 ]\000"
+    "Tellurium trioxide [ TeO\351 ]\000"
+    "Tellurous acid [ H\350TeO\351 ]\000"
+    "Terbium [ Tb ]\000"
+    "Terbium nitride [ TbN ]\000"
+    "Terbium silicide [ TbSi\350 ]\000"
+    "Terbium(III) bromide [ TbBr\351 ]\000"
+    "Terbium(III) chloride [ TbCl\351 ]\000"
+    "Terbium(III) chloride hexahydrate [ TbCl\351\2256H\350O ]\000"
+    "Terbium(III) fluoride [ TbF\351 ]\000"
+    "Terbium(III) iodide [ TbI\351 ]\000"
+    "Terbium(III) nitrate hexahydrate [ Tb(NO\351)\351\2256H\350O ]\000"
+    "Terbium(III) oxide [ Tb\350O\351 ]\000"
+    "Terbium(III) sulfide [ Tb\350S\351 ]\000"
+    "Tetrabromosilane [ SiBr\352 ]\000"
+    "Tetrafluoroboric acid [ HBF\352 ]\000"
+    "Tetrafluorohydrazine [ F\352N\350 ]\000"
+    "Tetrafluorosilane [ F\352Si ]\000"
+    "Tetraiodosilane [ SiI\352 ]\000"
+    "Tetrasilane [ Si\352H\347\360 ]\000"
+    "Thallium [ Tl ]\000"
+    "Thallium selenide [ TlSe ]\000"
+    "Thallium(I) acetate [ TlC\350H\351O\350 ]\000"
+    "Thallium(I) azide [ TlN\351 ]\000"
+    "Thallium(I) bromide [ TlBr ]\000"
+    "Thallium(I) carbonate [ Tl\350CO\351 ]\000"
+    "Thallium(I) chlorate [ TlClO\351 ]\000"
+    "Thallium(I) chloride [ TlCl ]\000"
+    "Thallium(I) cyanide [ TlCN ]\000"
+    "Thallium(I) ethanolate [ TlC\350H\353O ]\000"
+    "Thallium(I) fluoride [ TlF ]\000"
+    "Thallium(I) formate [ TlCHO\350 ]\000"
+    "Thallium(I) hexafluorophosphate [ TlPF\354 ]\000"
+    "Thallium(I) hydroxide [ TlOH ]\000"
+    "Thallium(I) iodide [ TlI ]\000"
+    "Thallium(I) nitrate [ TlNO\351 ]\000"
+    "Thallium(I) nitrite [ TlNO\350 ]\000"
+    "Thallium(I) oxalate [ Tl\350C\350O\352 ]\000"
+    "Thallium(I) oxide [ Tl\350O ]\000"
+    "Thallium(I) perchlorate [ TlClO\352 ]\000"
+    "Thallium(I) selenate [ Tl\350SeO\352 ]\000"
+    "Thallium(I) selenide [ Tl\350Se ]\000"
+    "Thallium(I) sulfate [ Tl\350SO\352 ]\000"
+    "Thallium(I) sulfide [ Tl\350S ]\000"
+    "Thallium(III) bromide tetrahydrate [ TlBr\351\2254H\350O ]\000"
+    "Thallium(III) chloride [ TlCl\351 ]\000"
+    "Thallium(III) fluoride [ TlF\351 ]\000"
+    "Thallium(III) oxide [ Tl\350O\351 ]\000"
+    "Thionyl chloride [ SOCl\350 ]\000"
+    "Thorium [ Th ]\000"
+    "Thorium boride [ ThB\354 ]\000"
+    "Thorium carbide [ ThC ]\000"
+    "Thorium dicarbide [ ThC\350 ]\000"
+    "Thorium dioxide [ ThO\350 ]\000"
+    "Thorium hydride [ ThH\350 ]\000"
+    "Thorium nitride [ ThN ]\000"
+    "Thorium silicide [ ThSi\350 ]\000"
+    "Thorium(IV) bromide [ ThBr\352 ]\000"
+    "Thorium(IV) chloride [ ThCl\352 ]\000"
+    "Thorium(IV) fluoride [ ThF\352 ]\000"
+    "Thorium(IV) iodide [ ThI\352 ]\000"
+    "Thorium(IV) selenide [ ThSe\350 ]\000"
+    "Thorium(IV) sulfate nonahydrate [ Th(SO\352)\350\2259H\350O ]\000"
+    "Thorium(IV) sulfide [ ThS\350 ]\000"
+    "Thulium [ Tm ]\000"
+    "Thulium(II) bromide [ TmBr\350 ]\000"
+    "Thulium(II) chloride [ TmCl\350 ]\000"
+    "Thulium(II) iodide [ TmI\350 ]\000"
+    "Thulium(III) bromide [ TmBr\351 ]\000"
+    "Thulium(III) chloride [ TmCl\351 ]\000"
+    "Thulium(III) fluoride [ TmF\351 ]\000"
+    "Thulium(III) iodide [ TmI\351 ]\000"
+    "Thulium(III) oxide [ Tm\350O\351 ]\000"
+    "Tin [ Sn ]\000"
+    "Tin triphosphide [ Sn\352P\351 ]\000"
+    "Tin(II) acetate [ Sn(C\350H\351O\350)\350 ]\000"
+    "Tin(II) bromide [ SnBr\350 ]\000"
+    "Tin(II) chloride [ SnCl\350 ]\000"
+    "Tin(II) chloride dihydrate [ SnCl\350\2252H\350O ]\000"
+    "Tin(II) fluoride [ SnF\350 ]\000"
+    "Tin(II) hexafluorozirconate [ SnZrF\354 ]\000"
+    "Tin(II) iodide [ SnI\350 ]\000"
+    "Tin(II) oxalate [ SnC\350O\352 ]\000"
+    "Tin(II) oxide [ SnO ]\000"
+    "Tin(II) pyrophosphate [ Sn\350P\350O\355 ]\000"
+    "Tin(II) selenide [ SnSe ]\000"
+    "Tin(II) sulfate [ SnSO\352 ]\000"
+    "Tin(II) sulfide [ SnS ]\000"
+    "Tin(II) telluride [ SnTe ]\000"
+    "Tin(IV) bromide [ SnBr\352 ]\000"
+    "Tin(IV) chloride [ SnCl\352 ]\000"
+    "Tin(IV) chloride pentahydrate [ SnCl\352\2255H\350O ]\000"
+    "Tin(IV) fluoride [ SnF\352 ]\000"
+    "Tin(IV) iodide [ SnI\352 ]\000"
+    "Tin(IV) oxide [ SnO\350 ]\000"
+    "Tin(IV) selenide [ SnSe\350 ]\000"
+    "Tin(IV) sulfide [ SnS\350 ]\000"
+    "Titanium [ Ti ]\000"
+    "Titanium boride [ TiB\350 ]\000"
+    "Titanium carbide [ TiC ]\000"
+    "Titanium dioxide [ TiO\350 ]\000"
+    "Titanium hydride [ TiH\350 ]\000"
+    "Titanium nitride [ TiN ]\000"
+    "Titanium phosphide [ TiP ]\000"
+    "Titanium silicide [ TiSi\350 ]\000"
+    "Titanium tetrachloride [ TiCl\352 ]\000"
+    "Titanium(II) bromide [ TiBr\350 ]\000"
+    "Titanium(II) chloride [ TiCl\350 ]\000"
+    "Titanium(II) iodide [ TiI\350 ]\000"
+    "Titanium(II) oxide [ TiO ]\000"
+    "Titanium(II) sulfide [ TiS ]\000"
+    "Titanium(III) chloride [ TiCl\351 ]\000"
+    "Titanium(III) fluoride [ TiF\351 ]\000"
+    "Titanium(III) oxide [ Ti\350O\351 ]\000"
+    "Titanium(III) sulfide [ Ti\350S\351 ]\000"
+    "Titanium(III,IV) oxide [ Ti\351O\353 ]\000"
+    "Titanium(IV) bromide [ TiBr\352 ]\000"
+    "Titanium(IV) fluoride [ TiF\352 ]\000"
+    "Titanium(IV) iodide [ TiI\352 ]\000"
+    "Titanium(IV) oxysulfate monohydrate [ TiOSO\352\225H\350O ]\000"
+    "Titanium(IV) sulfide [ TiS\350 ]\000"
+    "Titanocene dichloride [ Ti(C\353H\353)\350Cl\350 ]\000"
+    "Tribromochlorosilane [ SiBr\351Cl ]\000"
+    "Tribromogermane [ Br\351GeH ]\000"
+    "Tribromosilane [ SiHBr\351 ]\000"
+    "Trichlorogermane [ GeHCl\351 ]\000"
+    "Trichloroiodosilane [ Cl\351ISi ]\000"
+    "Trichlorosilane [ SiHCl\351 ]\000"
+    "Trimethylstibine [ Sb(CH\351)\351 ]\000"
+    "Trisilane [ Si\351H\356 ]\000"
+    "Tungsten [ W ]\000"
+    "Tungsten boride [ W\350B ]\000"
+    "Tungsten boride [ W\350B\353 ]\000"
+    "Tungsten boride [ WB ]\000"
+    "Tungsten carbide [ W\350C ]\000"
+    "Tungsten carbide [ WC ]\000"
+    "Tungsten carbonyl [ W(CO)\354 ]\000"
+    "Tungsten disulfide [ WS\350 ]\000"
+    "Tungsten hexafluoride [ WF\354 ]\000"
+    "Tungsten nitride [ W\350N ]\000"
+    "Tungsten nitride [ WN\350 ]\000"
+    "Tungsten silicide [ W\353Si\351 ]\000"
+    "Tungsten silicide [ WSi\350 ]\000"
+    "Tungsten trioxide [ WO\351 ]\000"
+    "Tungsten(II) chloride [ WCl\350 ]\000"
+    "Tungsten(II) iodide [ WI\350 ]\000"
+    "Tungsten(IV) chloride [ WCl\352 ]\000"
+    "Tungsten(IV) oxide [ WO\350 ]\000"
+    "Tungsten(IV) selenide [ WSe\350 ]\000"
+    "Tungsten(IV) telluride [ WTe\350 ]\000"
+    "Tungsten(V) bromide [ WBr\353 ]\000"
+    "Tungsten(V) chloride [ WCl\353 ]\000"
+    "Tungsten(V) oxytribromide [ WOBr\351 ]\000"
+    "Tungsten(V) oxytrichloride [ WOCl\351 ]\000"
+    "Tungsten(VI) bromide [ WBr\354 ]\000"
+    "Tungsten(VI) chloride [ WCl\354 ]\000"
+    "Tungsten(VI) dioxydichloride [ WO\350Cl\350 ]\000"
+    "Tungsten(VI) dioxydiiodide [ WO\350I\350 ]\000"
+    "Tungsten(VI) oxytetrabromide [ WOBr\352 ]\000"
+    "Tungsten(VI) oxytetrachloride [ WOCl\352 ]\000"
+    "Tungsten(VI) oxytetrafluoride [ WOF\352 ]\000"
+    "Tungstic acid [ H\350WO\352 ]\000"
+    "Uranium [ U ]\000"
+    "Uranium boride [ UB\350 ]\000"
+    "Uranium boride [ UB\352 ]\000"
+    "Uranium carbide [ U\350C\351 ]\000"
+    "Uranium carbide [ UC\350 ]\000"
+    "Uranium dioxide [ UO\350 ]\000"
+    "Uranium hexafluoride [ UF\354 ]\000"
+    "Uranium nitride [ UN ]\000"
+    "Uranium tetrafluoride [ UF\352 ]\000"
+    "Uranium(III) bromide [ UBr\351 ]\000"
+    "Uranium(III) chloride [ UCl\351 ]\000"
+    "Uranium(III) fluoride [ UF\351 ]\000"
+    "Uranium(III) hydride [ UH\351 ]\000"
+    "Uranium(III) iodide [ UI\351 ]\000"
+    "Uranium(IV) bromide [ UBr\352 ]\000"
+    "Uranium(IV) chloride [ UCl\352 ]\000"
+    "Uranium(IV) iodide [ UI\352 ]\000"
+    "Uranium(IV,V) oxide [ U\352O\357 ]\000"
+    "Uranium(V) chloride [ UCl\353 ]\000"
+    "Uranium(V) fluoride [ UF\353 ]\000"
+    "Uranium(V,VI) oxide [ U\351O\356 ]\000"
+    "Uranium(VI) chloride [ UCl\354 ]\000"
+    "Uranium(VI) oxide [ UO\351 ]\000"
+    "Uranium(VI) oxide monohydrate [ UO\351\225H\350O ]\000"
+    "Uranyl acetate dihydrate [ UO\350(C\350H\351O\350)\350\2252H\350O ]\000"
+    "Uranyl chloride [ Cl\350O\350U ]\000"
+    "Uranyl nitrate hexahydrate [ UO\350(NO\351)\350\2256H\350O ]\000"
+    "Uranyl sulfate trihydrate [ UO\350SO\352\2253H\350O ]\000"
+    "Vanadium [ V ]\000"
+    "Vanadium boride [ VB\350 ]\000"
+    "Vanadium carbide [ V\350C ]\000"
+    "Vanadium carbide [ VC ]\000"
+    "Vanadium nitride [ VN ]\000"
+    "Vanadium pentoxide [ V\350O\353 ]\000"
+    "Vanadium silicide [ V\351Si ]\000"
+    "Vanadium silicide [ VSi\350 ]\000"
+    "Vanadium(II) bromide [ VBr\350 ]\000"
+    "Vanadium(II) chloride [ VCl\350 ]\000"
+    "Vanadium(II) fluoride [ VF\350 ]\000"
+    "Vanadium(II) iodide [ VI\350 ]\000"
+    "Vanadium(II) oxide [ VO ]\000"
+    "Vanadium(III) 2,4-pentanedioate [ V(CH\351COCHCOCH\351)\351 ]\000"
+    "Vanadium(III) bromide [ VBr\351 ]\000"
+    "Vanadium(III) chloride [ VCl\351 ]\000"
+    "Vanadium(III) fluoride [ VF\351 ]\000"
+    "Vanadium(III) iodide [ VI\351 ]\000"
+    "Vanadium(III) oxide [ V\350O\351 ]\000"
+    "Vanadium(III) sulfide [ V\350S\351 ]\000"
+    "Vanadium(IV) chloride [ VCl\352 ]\000"
+    "Vanadium(IV) fluoride [ VF\352 ]\000"
+    "Vanadium(IV) oxide [ VO\350 ]\000"
+    "Vanadium(V) fluoride [ VF\353 ]\000"
+    "Vanadium(V) sulfide [ V\350S\353 ]\000"
+    "Vanadyl chloride [ VOCl ]\000"
+    "Vanadyl dichloride [ VOCl\350 ]\000"
+    "Vanadyl selenite hydrate [ VOSeO\351\225H\350O ]\000"
+    "Vanadyl trichloride [ VOCl\351 ]\000"
+    "Vanadyl trifluoride [ VOF\351 ]\000"
+    "Water [ H\350O ]\000"
+    "Water-d2 [ D\350O ]\000"
+    "Water-t2 [ T\350O ]\000"
+    "Xenon [ Xe ]\000"
+    "Xenon difluoride [ XeF\350 ]\000"
+    "Xenon dioxydifluoride [ XeO\350F\350 ]\000"
+    "Xenon fluoride hexafluoroantimonate [ XeF\351SbF\354 ]\000"
+    "Xenon fluoride hexafluoroarsenate [ Xe\350F\351AsF\354 ]\000"
+    "Xenon fluoride hexafluororuthenate [ XeFRuF\354 ]\000"
+    "Xenon fluoride undecafluoroantimonate [ XeFSb\350F\347\347 ]\000"
+    "Xenon hexafluoride [ XeF\354 ]\000"
+    "Xenon oxytetrafluoride [ XeOF\352 ]\000"
+    "Xenon pentafluoride hexafluoroarsenate [ XeF\353AsF\354 ]\000"
+    "Xenon pentafluoride hexafluororuthenate [ XeF\353RuF\354 ]\000"
+    "Xenon tetrafluoride [ XeF\352 ]\000"
+    "Xenon trifluoride undecafluoroantimonate [ XeF\351Sb\350F\347\347 ]\000"
+    "Xenon trioxide [ XeO\351 ]\000"
+    "Ytterbium [ Yb ]\000"
+    "Ytterbium oxide [ Yb\350O\351 ]\000"
+    "Ytterbium silicide [ Si\350Yb ]\000"
+    "Ytterbium(II) bromide [ YbBr\350 ]\000"
+    "Ytterbium(II) chloride [ YbCl\350 ]\000"
+    "Ytterbium(II) fluoride [ YbF\350 ]\000"
+    "Ytterbium(II) iodide [ YbI\350 ]\000"
+    "Ytterbium(III) acetate tetrahydrate [ Yb(C\350H\351O\350)\351\2254H\350O ]\000"
+    "Ytterbium(III) chloride [ YbCl\351 ]\000"
+    "Ytterbium(III) chloride hexahydrate [ YbCl\351\2256H\350O ]\000"
+    "Ytterbium(III) fluoride [ YbF\351 ]\000"
+    "Ytterbium(III) sulfate octahydrate [ Yb\350(SO\352)\351\2258H\350O ]\000"
+    "Yttrium [ Y ]\000"
+    "Yttrium arsenide [ YAs ]\000"
+    "Yttrium bromide [ YBr\351 ]\000"
+    "Yttrium chloride [ YCl\351 ]\000"
+    "Yttrium fluoride [ YF\351 ]\000"
+    "Yttrium iodide [ YI\351 ]\000"
+    "Yttrium nitrate tetrahydrate [ Y(NO\351)\351\2254H\350O ]\000"
+    "Yttrium oxide [ Y\350O\351 ]\000"
+    "Yttrium sulfate octahydrate [ Y\350(SO\352)\351\2258H\350O ]\000"
+    "Yttrium sulfide [ Y\350S\351 ]\000"
+    "Zinc [ Zn ]\000"
+    "Zinc acetate dihydrate [ Zn(C\350H\351O\350)\350\2252H\350O ]\000"
+    "Zinc arsenate octahydrate [ Zn\351(AsO\352)\350\2258H\350O ]\000"
+    "Zinc bromate hexahydrate [ Zn(BrO\351)\350\2256H\350O ]\000"
+    "Zinc bromide [ ZnBr\350 ]\000"
+    "Zinc carbonate [ ZnCO\351 ]\000"
+    "Zinc chlorate [ Zn(ClO\351)\350 ]\000"
+    "Zinc chloride [ ZnCl\350 ]\000"
+    "Zinc chromate [ ZnCrO\352 ]\000"
+    "Zinc cyanide [ Zn(CN)\350 ]\000"
+    "Zinc fluoride [ ZnF\350 ]\000"
+    "Zinc fluoride tetrahydrate [ ZnF\350\2254H\350O ]\000"
+    "Zinc formate dihydrate [ Zn(CHO\350)\350\2252H\350O ]\000"
+    "Zinc hydroxide [ Zn(OH)\350 ]\000"
+    "Zinc iodide [ ZnI\350 ]\000"
+    "Zinc molybdate [ ZnMoO\352 ]\000"
+    "Zinc nitrate hexahydrate [ Zn(NO\351)\350\2256H\350O ]\000"
+    "Zinc oxalate dihydrate [ ZnC\350O\352\2252H\350O ]\000"
+    "Zinc oxide [ ZnO ]\000"
+    "Zinc perchlorate hexahydrate [ Zn(ClO\352)\350\2256H\350O ]\000"
+    "Zinc permanganate hexahydrate [ Zn(MnO\352)\350\2256H\350O ]\000"
+    "Zinc peroxide [ ZnO\350 ]\000"
+    "Zinc phosphate [ Zn\351(PO\352)\350 ]\000"
+    "Zinc phosphate tetrahydrate [ Zn\351(PO\352)\350\2254H\350O ]\000"
+    "Zinc phosphide [ Zn\351P\350 ]\000"
+    "Zinc pyrophosphate [ Zn\350P\350O\355 ]\000"
+    "Zinc selenate pentahydrate [ ZnSeO\352\2255H\350O ]\000"
+    "Zinc selenide [ ZnSe ]\000"
+    "Zinc selenite [ ZnSeO\351 ]\000"
+    "Zinc stearate [ Zn(C\347\356H\351\353O\350)\350 ]\000"
+    "Zinc sulfate [ ZnSO\352 ]\000"
+    "Zinc sulfate heptahydrate [ ZnSO\352\2257H\350O ]\000"
+    "Zinc sulfate monohydrate [ ZnSO\352\225H\350O ]\000"
+    "Zinc sulfide [ ZnS ]\000"
+    "Zinc telluride [ ZnTe ]\000"
+    "Zirconocene dichloride [ C\347\360H\347\360Cl\350Zr ]\000"
+    "Zirconyl chloride octahydrate [ ZrOCl\350\2258H\350O ]\000"
+    "Zirconium [ Zr ]\000"
+    "Zirconium carbide [ ZrC ]\000"
+    "Zirconium chloride [ ZrCl\352 ]\000"
+    "Zirconium diboride [ ZrB\350 ]\000"
+    "Zirconium dioxide [ ZrO\350 ]\000"
+    "Zirconium nitride [ ZrN ]\000"
+    "Zirconium phosphide [ ZrP\350 ]\000"
+    "Zirconium silicide [ ZrSi\350 ]\000"
+    "Zirconium(II) bromide [ ZrBr\350 ]\000"
+    "Zirconium(II) chloride [ ZrCl\350 ]\000"
+    "Zirconium(II) fluoride [ ZrF\350 ]\000"
+    "Zirconium(II) hydride [ ZrH\350 ]\000"
+    "Zirconium(II) iodide [ ZrI\350 ]\000"
+    "Zirconium(III) bromide [ ZrBr\351 ]\000"
+    "Zirconium(III) chloride [ ZrCl\351 ]\000"
+    "Zirconium(III) fluoride [ ZrF\351 ]\000"
+    "Zirconium(III) iodide [ ZrI\351 ]\000"
+    "Zirconium(IV) bromide [ ZrBr\352 ]\000"
+    "Zirconium(IV) fluoride [ ZrF\352 ]\000"
+    "Zirconium(IV) hydroxide [ Zr(OH)\352 ]\000"
+    "Zirconium(IV) iodide [ ZrI\352 ]\000"
+    "Zirconium(IV) sulfate [ Zr(SO\352)\350 ]\000"
+    "Zirconium(IV) sulfate tetrahydrate [ Zr(SO\352)\350\2254H\350O ]\000"
+    "Zirconium disulfide [ ZrS\350 ]\000";
+constexpr std::uint32_t EntryStarts[] = {
+    0, 16, 43, 71, 98, 123, 148, 178, 209, 239,
+    266, 282, 311, 338, 365, 402, 447, 485, 534, 596,
+    623, 671, 715, 742, 774, 801, 844, 887, 918, 943,
+    979, 1013, 1057, 1104, 1129, 1154, 1206, 1235, 1279, 1327,
+    1354, 1383, 1418, 1467, 1503, 1534, 1587, 1614, 1644, 1661,
+    1694, 1728, 1761, 1792, 1823, 1855, 1884, 1900, 1931, 1956,
+    1988, 2015, 2048, 2078, 2106, 2139, 2200, 2264, 2325, 2352,
+    2388, 2431, 2474, 2513, 2540, 2569, 2616, 2662, 2711, 2760,
+    2804, 2846, 2890, 2930, 2973, 3021, 3064, 3104, 3148, 3186,
+    3225, 3280, 3323, 3363, 3401, 3437, 3475, 3517, 3544, 3569,
+    3631, 3694, 3757, 3815, 3848, 3906, 3934, 3962, 3994, 4042,
+    4086, 4119, 4153, 4193, 4225, 4258, 4291, 4325, 4356, 4403,
+    4438, 4472, 4522, 4566, 4604, 4646, 4678, 4714, 4755, 4814,
+    4830, 4863, 4925, 4956, 4986, 5014, 5044, 5076, 5106, 5140,
+    5176, 5211, 5243, 5273, 5301, 5331, 5344, 5359, 5402, 5428,
+    5456, 5486, 5513, 5542, 5573, 5610, 5641, 5670, 5703, 5737,
+    5766, 5782, 5798, 5812, 5843, 5890, 5915, 5960, 5985, 6025,
+    6051, 6081, 6127, 6153, 6194, 6238, 6263, 6292, 6319, 6356,
+    6380, 6417, 6446, 6491, 6537, 6589, 6616, 6659, 6682, 6720,
+    6751, 6779, 6808, 6836, 6861, 6889, 6933, 6968, 6994, 7036,
+    7057, 7090, 7139, 7173, 7198, 7240, 7273, 7300, 7325, 7351,
+    7390, 7417, 7451, 7476, 7499, 7524, 7553, 7616, 7664, 7710,
+    7737, 7764, 7792, 7821, 7838, 7888, 7920, 7962, 7988, 8014,
+    8040, 8068, 8095, 8124, 8152, 8179, 8219, 8245, 8292, 8320,
+    8344, 8392, 8420, 8466, 8492, 8507, 8535, 8573, 8602, 8656,
+    8686, 8719, 8749, 8796, 8825, 8855, 8882, 8912, 8943, 8971,
+    8999, 9038, 9068, 9096, 9128, 9157, 9187, 9216, 9243, 9274,
+    9301, 9330, 9357, 9377, 9398, 9410, 9433, 9455, 9476, 9499,
+    9525, 9552, 9578, 9621, 9645, 9669, 9685, 9716, 9745, 9769,
+    9802, 9817, 9849, 9896, 9924, 9952, 9978, 10004, 10032, 10078,
+    10105, 10156, 10184, 10212, 10238, 10268, 10296, 10320, 10352, 10381,
+    10410, 10439, 10486, 10513, 10535, 10586, 10618, 10661, 10687, 10713,
+    10755, 10798, 10822, 10849, 10878, 10917, 10945, 10960, 10992, 11024,
+    11054, 11080, 11123, 11148, 11176, 11207, 11253, 11280, 11322, 11366,
+    11409, 11454, 11485, 11528, 11556, 11603, 11663, 11689, 11719, 11772,
+    11797, 11835, 11888, 11928, 11958, 12004, 12038, 12066, 12090, 12131,
+    12160, 12189, 12236, 12262, 12291, 12318, 12361, 12383, 12417, 12452,
+    12478, 12510, 12538, 12567, 12601, 12644, 12670, 12698, 12724, 12751,
+    12777, 12818, 12842, 12869, 12917, 12945, 12973, 12992, 13015, 13039,
+    13062, 13089, 13114, 13137, 13162, 13189, 13222, 13252, 13281, 13308,
+    13336, 13363, 13388, 13402, 13425, 13450, 13474, 13498, 13521, 13547,
+    13576, 13604, 13631, 13658, 13726, 13756, 13804, 13834, 13862, 13890,
+    13941, 13971, 14007, 14036, 14086, 14100, 14128, 14187, 14210, 14232,
+    14258, 14282, 14310, 14337, 14362, 14394, 14418, 14442, 14472, 14498,
+    14521, 14556, 14591, 14617, 14641, 14663, 14691, 14720, 14745, 14770,
+    14792, 14822, 14849, 14875, 14899, 14926, 14952, 14969, 14995, 15025,
+    15058, 15088, 15139, 15177, 15218, 15243, 15267, 15301, 15317, 15346,
+    15374, 15399, 15425, 15449, 15474, 15501, 15531, 15557, 15582, 15609,
+    15636, 15664, 15692, 15745, 15776, 15808, 15839, 15868, 15916, 15949,
+    16003, 16035, 16068, 16100, 16148, 16178, 16230, 16260, 16294, 16345,
+    16411, 16447, 16479, 16514, 16546, 16577, 16605, 16635, 16679, 16707,
+    16721, 16746, 16772, 16798, 16821, 16843, 16869, 16895, 16939, 16992,
+    17044, 17094, 17123, 17169, 17200, 17230, 17275, 17322, 17353, 17384,
+    17413, 17460, 17508, 17566, 17599, 17630, 17657, 17689, 17721, 17770,
+    17800, 17825, 17862, 17916, 17968, 18029, 18078, 18107, 18139, 18177,
+    18206, 18253, 18298, 18325, 18355, 18386, 18417, 18448, 18478, 18523,
+    18557, 18590, 18618, 18684, 18714, 18747, 18761, 18787, 18814, 18842,
+    18869, 18896, 18921, 18946, 18975, 19002, 19047, 19077, 19109, 19170,
+    19221, 19250, 19281, 19310, 19359, 19410, 19440, 19485, 19517, 19566,
+    19610, 19639, 19683, 19742, 19775, 19806, 19853, 19885, 19917, 19966,
+    20014, 20039, 20093, 20142, 20171, 20217, 20246, 20293, 20320, 20350,
+    20381, 20395, 20413, 20439, 20466, 20490, 20518, 20544, 20563, 20581,
+    20616, 20643, 20674, 20714, 20742, 20769, 20800, 20829, 20864, 20894,
+    20946, 20980, 20999, 21021, 21039, 21066, 21093, 21123, 21154, 21188,
+    21223, 21257, 21289, 21344, 21399, 21433, 21470, 21489, 21503, 21526,
+    21551, 21576, 21599, 21622, 21648, 21664, 21689, 21714, 21742, 21773,
+    21805, 21836, 21865, 21896, 21927, 21956, 21988, 22021, 22071, 22103,
+    22133, 22169, 22184, 22200, 22233, 22266, 22282, 22300, 22327, 22354,
+    22381, 22411, 22442, 22475, 22509, 22544, 22596, 22630, 22662, 22716,
+    22771, 22809, 22864, 22898, 22935, 22950, 22978, 23004, 23028, 23052,
+    23078, 23104, 23134, 23165, 23195, 23223, 23254, 23307, 23338, 23369,
+    23399, 23428, 23467, 23500, 23531, 23565, 23582, 23599, 23626, 23660,
+    23692, 23724, 23754, 23786, 23816, 23849, 23881, 23913, 23943, 23976,
+    24007, 24019, 24044, 24070, 24095, 24118, 24143, 24172, 24200, 24230,
+    24245, 24269, 24293, 24318, 24343, 24367, 24393, 24420, 24450, 24480,
+    24508, 24539, 24571, 24600, 24614, 24637, 24662, 24689, 24719, 24741,
+    24756, 24782, 24809, 24835, 24859, 24883, 24907, 24934, 24960, 24979,
+    25019, 25055, 25092, 25127, 25183, 25216, 25232, 25257, 25284, 25310,
+    25351, 25379, 25404, 25432, 25457, 25480, 25505, 25532, 25559, 25584,
+    25603, 25622, 25646, 25687, 25729, 25743, 25770, 25795, 25818, 25841,
+    25866, 25893, 25921, 25946, 25975, 26005, 26032, 26062, 26093, 26123,
+    26157, 26185, 26240, 26272, 26304, 26338, 26368, 26401, 26421, 26435,
+    26458, 26487, 26515, 26544, 26570, 26596, 26624, 26645, 26660, 26685,
+    26716, 26748, 26779, 26808, 26839, 26868, 26898, 26910, 26933, 26954,
+    26974, 26996, 27022, 27046, 27080, 27111, 27142, 27166, 27190, 27213,
+    27236, 27269, 27296, 27340, 27369, 27397, 27440, 27486, 27513, 27558,
+    27589, 27614, 27644, 27679, 27722, 27745, 27795, 27822, 27849, 27894,
+    27937, 27962, 27995, 28023, 28052, 28081, 28131, 28176, 28204, 28233,
+    28279, 28320, 28348, 28392, 28424, 28472, 28498, 28543, 28587, 28619,
+    28668, 28683, 28711, 28728, 28754, 28782, 28809, 28860, 28889, 28917,
+    28944, 28970, 29000, 29026, 29052, 29081, 29113, 29162, 29211, 29239,
+    29257, 29269, 29313, 29346, 29395, 29430, 29463, 29495, 29522, 29567,
+    29614, 29641, 29670, 29715, 29747, 29775, 29804, 29831, 29862, 29901,
+    29940, 29971, 30000, 30025, 30058, 30088, 30119, 30149, 30184, 30212,
+    30235, 30271, 30322, 30355, 30384, 30411, 30440, 30476, 30503, 30528,
+    30561, 30589, 30623, 30655, 30684, 30714, 30742, 30770, 30803, 30831,
+    30858, 30882, 30897, 30926, 30970, 31006, 31046, 31070, 31099, 31122,
+    31152, 31179, 31204, 31245, 31271, 31300, 31328, 31354, 31396, 31440,
+    31465, 31512, 31553, 31578, 31623, 31647, 31673, 31700, 31743, 31768,
+    31791, 31830, 31860, 31889, 31933, 31965, 31998, 32028, 32055, 32081,
+    32106, 32132, 32160, 32183, 32214, 32261, 32288, 32317, 32362, 32389,
+    32432, 32457, 32486, 32502, 32527, 32555, 32582, 32607, 32632, 32657,
+    32684, 32714, 32731, 32765, 32815, 32867, 32901, 32930, 32989, 33021,
+    33051, 33100, 33128, 33173, 33203, 33248, 33314, 33381, 33429, 33475,
+    33504, 33550, 33598, 33629, 33657, 33685, 33715, 33772, 33799, 33855,
+    33887, 33935, 33961, 34004, 34047, 34078, 34109, 34155, 34203, 34231,
+    34267, 34303, 34327, 34363, 34416, 34470, 34498, 34549, 34579, 34615,
+    34667, 34714, 34742, 34789, 34818, 34847, 34875, 34921, 34965, 34991,
+    35036, 35080, 35130, 35160, 35191, 35222, 35239, 35270, 35300, 35326,
+    35351, 35377, 35404, 35437, 35466, 35494, 35550, 35582, 35616, 35649,
+    35700, 35732, 35768, 35798, 35836, 35871, 35906, 35958, 36011, 36051,
+    36099, 36127, 36184, 36224, 36256, 36288, 36336, 36386, 36429, 36462,
+    36496, 36530, 36564, 36597, 36634, 36665, 36694, 36725, 36744, 36759,
+    36789, 36824, 36855, 36885, 36913, 36961, 36994, 37020, 37050, 37086,
+    37127, 37157, 37192, 37223, 37255, 37287, 37317, 37352, 37380, 37413,
+    37461, 37510, 37536, 37575, 37605, 37635, 37663, 37694, 37731, 37768,
+    37791, 37809, 37836, 37864, 37892, 37919, 37951, 37981, 38014, 38042,
+    38069, 38098, 38128, 38157, 38190, 38224, 38255, 38289, 38324, 38358,
+    38390, 38424, 38454, 38488, 38523, 38556, 38588, 38635, 38678, 38720,
+    38762, 38779, 38805, 38831, 38857, 38890, 38923, 38957, 39008, 39041,
+    39072, 39126, 39159, 39195, 39207, 39224, 39253, 39267, 39293, 39318,
+    39341, 39364, 39386, 39414, 39440, 39466, 39492, 39520, 39573, 39632,
+    39696, 39748, 39777, 39808, 39859, 39889, 39936, 39965, 39998, 40029,
+    40078, 40105, 40154, 40179, 40233, 40281, 40310, 40339, 40386, 40432,
+    40459, 40490, 40523, 40538, 40561, 40585, 40610, 40634, 40658, 40690,
+    40718, 40744, 40771, 40797, 40828, 40858, 40889, 40919, 40947, 40974,
+    41005, 41034, 41066, 41095, 41130, 41165, 41194, 41221, 41255, 41276,
+    41296, 41312, 41337, 41365, 41393, 41421, 41451, 41480, 41507, 41534,
+    41560, 41582, 41607, 41623, 41637, 41667, 41693, 41723, 41752, 41778,
+    41806, 41835, 41849, 41862, 41879, 41911, 41944, 41976, 42006, 42034,
+    42064, 42088, 42111, 42137, 42167, 42185, 42212, 42238, 42283, 42311,
+    42337, 42382, 42427, 42463, 42500, 42526, 42559, 42592, 42626, 42657,
+    42691, 42722, 42754, 42800, 42833, 42864, 42895, 42930, 42963, 42994,
+    43041, 43072, 43101, 43132, 43161, 43203, 43245, 43261, 43288, 43319,
+    43351, 43380, 43407, 43436, 43469, 43501, 43551, 43582, 43610, 43640,
+    43671, 43689, 43706, 43733, 43759, 43787, 43820, 43854, 43887, 43918,
+    43949, 43981, 44013, 44029, 44061, 44089, 44105, 44135, 44183, 44244,
+    44269, 44299, 44323, 44354, 44382, 44408, 44438, 44467, 44494, 44531,
+    44561, 44608, 44671, 44698, 44724, 44759, 44792, 44834, 44876, 44908,
+    44945, 44998, 45024, 45065, 45097, 45134, 45162, 45204, 45247, 45287,
+    45332, 45357, 45396, 45433, 45490, 45527, 45562, 45603, 45631, 45657,
+    45681, 45716, 45746, 45777, 45805, 45832, 45859, 45904, 45928, 45960,
+    45989, 46022, 46054, 46084, 46135, 46168, 46198, 46226, 46284, 46330,
+    46358, 46384, 46428, 46457, 46500, 46542, 46586, 46617, 46647, 46691,
+    46721, 46750, 46808, 46828, 46857, 46886, 46918, 46951, 46987, 47024,
+    47060, 47100, 47134, 47168, 47225, 47261, 47279, 47313, 47348, 47382,
+    47414, 47434, 47469, 47503, 47517, 47542, 47568, 47593, 47606, 47621,
+    47652, 47680, 47711, 47743, 47774, 47804, 47831, 47860, 47892, 47922,
+    47951, 47978, 48009, 48039, 48066, 48106, 48137, 48168, 48207, 48222,
+    48259, 48290, 48322, 48353, 48382, 48411, 48438, 48468, 48484, 48514,
+    48555, 48616, 48640, 48668, 48694, 48724, 48753, 48780, 48810, 48836,
+    48869, 48895, 48927, 48952, 48989, 49026, 49054, 49080, 49104, 49135,
+    49162, 49189, 49213, 49245, 49278, 49306, 49334, 49362, 49388, 49417,
+    49434, 49461, 49490, 49538, 49571, 49605, 49638, 49669, 49700, 49732,
+    49748, 49773, 49798, 49826, 49857, 49889, 49918, 49972, 50004, 50037,
+    50087, 50119, 50149, 50201, 50254, 50286, 50321, 50337, 50362, 50389,
+    50417, 50444, 50469, 50494, 50521, 50551, 50575, 50591, 50619, 50648,
+    50674, 50705, 50737, 50768, 50795, 50822, 50849, 50882, 50914, 50941,
+    50966, 50982, 50997, 51021, 51046, 51082, 51109, 51137, 51162, 51188,
+    51217, 51249, 51263, 51285, 51309, 51337, 51362, 51390, 51414, 51438,
+    51460, 51485, 51507, 51535, 51561, 51585, 51616, 51647, 51676, 51706,
+    51740, 51767, 51801, 51833, 51861, 51891, 51924, 51958, 51989, 52020,
+    52049, 52080, 52110, 52155, 52186, 52215, 52240, 52267, 52297, 52327,
+    52357, 52385, 52399, 52427, 52471, 52499, 52534, 52593, 52616, 52674,
+    52701, 52723, 52752, 52778, 52802, 52841, 52869, 52915, 52959, 52986,
+    53011, 53039, 53086, 53111, 53135, 53173, 53204, 53250, 53313, 53368,
+    53414, 53459, 53512, 53536, 53562, 53591, 53647, 53708, 53747, 53786,
+    53839, 53877, 53900, 53956, 53993, 54028, 54066, 54124, 54180, 54215,
+    54266, 54299, 54334, 54360, 54408, 54432, 54454, 54491, 54519, 54551,
+    54580, 54624, 54666, 54692, 54717, 54742, 54801, 54828, 54850, 54880,
+    54926, 54953, 54996, 55043, 55069, 55098, 55126, 55174, 55207, 55253,
+    55279, 55305, 55349, 55373, 55414, 55456, 55482, 55526, 55553, 55598,
+    55629, 55678, 55727, 55776, 55816, 55856, 55891, 55920, 55951, 56000,
+    56038, 56066, 56109, 56127, 56144, 56178, 56226, 56254, 56281, 56311,
+    56344, 56373, 56419, 56449, 56477, 56509, 56556, 56586, 56613, 56645,
+    56675, 56701, 56744, 56775, 56805, 56836, 56867, 56903, 56927, 56980,
+    57008, 57038, 57066, 57095, 57123, 57149, 57178, 57229, 57259, 57289,
+    57315, 57328, 57361, 57395, 57425, 57452, 57475, 57500, 57525, 57563,
+    57594, 57622, 57646, 57670, 57707, 57736, 57774, 57790, 57819, 57843,
+    57868, 57894, 57919, 57944, 57969, 57998, 58026, 58057, 58089, 58117,
+    58149, 58179, 58212, 58242, 58273, 58303, 58331, 58349, 58381, 58414,
+    58443, 58460, 58491, 58518, 58551, 58585, 58618, 58649, 58677, 58703,
+    58718, 58742, 58769, 58800, 58832, 58881, 58912, 58941, 58992, 59021,
+    59052, 59079, 59110, 59140, 59167, 59192, 59215, 59231, 59258, 59291,
+    59318, 59347, 59380, 59412, 59442, 59471, 59506, 59535, 59566, 59608,
+    59639, 59666, 59696, 59726, 59758, 59785, 59820, 59853, 59884, 59915,
+    59944, 59994, 60027, 60059, 60089, 60116, 60131, 60155, 60179, 60206,
+    60231, 60256, 60280, 60307, 60337, 60368, 60398, 60426, 60457, 60507,
+    60536, 60551, 60581, 60612, 60640, 60671, 60703, 60734, 60763, 60792,
+    60803, 60830, 60862, 60888, 60915, 60957, 60983, 61022, 61046, 61073,
+    61095, 61129, 61155, 61181, 61205, 61232, 61258, 61285, 61330, 61356,
+    61380, 61403, 61430, 61455, 61471, 61496, 61521, 61547, 61573, 61598,
+    61625, 61653, 61686, 61717, 61749, 61778, 61805, 61834, 61867, 61899,
+    61929, 61961, 61994, 62025, 62056, 62085, 62136, 62166, 62205, 62238,
+    62265, 62291, 62319, 62350, 62377, 62407, 62427, 62442, 62466, 62491,
+    62514, 62539, 62563, 62592, 62619, 62649, 62674, 62699, 62727, 62754,
+    62780, 62811, 62839, 62870, 62897, 62928, 62960, 62989, 63019, 63055,
+    63092, 63122, 63153, 63193, 63230, 63269, 63309, 63348, 63372, 63386,
+    63409, 63432, 63457, 63481, 63505, 63534, 63557, 63587, 63617, 63648,
+    63678, 63707, 63735, 63764, 63794, 63821, 63850, 63879, 63907, 63936,
+    63966, 63992, 64034, 64081, 64108, 64154, 64196, 64211, 64235, 64260,
+    64284, 64308, 64336, 64363, 64390, 64420, 64451, 64481, 64509, 64535,
+    64588, 64619, 64651, 64682, 64711, 64740, 64771, 64802, 64832, 64859,
+    64888, 64917, 64943, 64972, 65012, 65042, 65071, 65085, 65102, 65119,
+    65132, 65158, 65191, 65240, 65288, 65335, 65387, 65415, 65448, 65500,
+    65553, 65582, 65638, 65662, 65679, 65705, 65734, 65766, 65799, 65831,
+    65861, 65918, 65952, 66003, 66036, 66090, 66104, 66129, 66154, 66180,
+    66205, 66228, 66274, 66297, 66343, 66368, 66380, 66424, 66470, 66514,
+    66537, 66562, 66590, 66614, 66639, 66664, 66687, 66728, 66770, 66797,
+    66818, 66844, 66887, 66926, 66945, 66993, 67042, 67065, 67094, 67141,
+    67166, 67197, 67240, 67263, 67288, 67320, 67343, 67384, 67423, 67444,
+    67468, 67507, 67553, 67570, 67596, 67625, 67653, 67680, 67706, 67735,
+    67764, 67796, 67829, 67861, 67892, 67922, 67955, 67989, 68022, 68053,
+    68085, 68117, 68153, 68183, 68218, 68271,
 };
+static_assert(sizeof Entries == 68301);
 
-constexpr const char *CasNumbers[] = {
-    "7440-34-8", "33689-81-5", "22986-54-5", "33689-80-4", "", "12002-61-8",
-    "", "", "", "", "7429-90-5", "25152-52-7",
-    "7727-15-3", "1299-86-1", "", "7784-13-6", "7446-70-0", "13963-57-0",
-    "7784-26-1", "22831-42-1", "11126-81-1", "7784-11-4", "12041-50-8", "12041-54-2",
-    "7784-18-1", "32287-65-3", "15098-87-0", "21645-51-2", "7784-23-8", "32823-06-6",
-    "15123-80-5", "7047-84-9", "7784-27-2", "24304-00-5", "1344-28-1", "14452-39-2",
-    "7784-30-7", "13477-75-3", "12004-29-4", "20859-73-8", "1302-82-5", "1302-93-8",
-    "1332-58-7", "637-12-7", "", "7784-31-8", "1302-81-4", "12043-29-7",
-    "7440-35-9", "14933-38-1", "13464-46-5", "13708-80-0", "13813-47-3", "12254-64-7",
-    "15947-41-8", "12005-67-3", "7664-41-7", "631-61-8", "12164-94-2", "1863-63-4",
-    "12124-97-9", "", "10192-29-7", "12125-02-9", "7788-98-9", "10022-47-6",
-    "13586-38-4", "10060-13-6", "12211-52-8", "7789-09-5", "13462-93-6", "7722-76-1",
-    "513-74-6", "12125-01-8", "540-69-2", "16940-92-4", "12125-08-5", "19168-23-1",
-    "16919-58-7", "7784-19-2", "14639-94-2", "16962-47-3", "16941-11-0", "16919-19-0",
-    "16919-31-6", "7784-44-3", "1066-33-7", "3012-65-5", "1341-49-7", "5972-71-4",
-    "5972-72-5", "7783-28-0", "10294-60-7", "7803-63-6", "12124-99-1", "10192-30-0",
-    "3095-65-6", "13446-09-8", "12027-06-4", "7783-85-9", "13268-42-3", "7783-83-7",
-    "39733-35-2", "7803-55-6", "12054-85-2", "6484-52-2", "13446-48-5", "1113-38-8",
-    "6009-70-7", "14639-98-6", "7790-98-9", "13446-10-1", "7727-54-0", "13598-65-7",
-    "131-74-8", "7783-21-3", "1002-89-7", "7783-20-2", "7783-11-1", "3164-29-2",
-    "13453-06-0", "13820-41-2", "14639-97-5", "13826-83-0", "13862-78-7", "1762-95-4",
-    "7783-18-8", "11120-25-5", "1311-93-9", "7440-36-0", "7647-18-9", "28300-74-5",
-    "10025-91-9", "7783-56-4", "1309-64-4", "1345-04-6", "7789-61-9", "7790-44-5",
-    "1315-05-5", "7446-32-4", "1327-50-0", "1332-81-6", "7783-70-2", "1314-60-9",
-    "1315-04-4", "7440-37-1", "7440-38-2", "7778-39-4", "13770-56-4", "1303-28-2",
-    "7784-34-1", "1327-53-3", "1303-33-9", "7784-33-0", "3141-12-6", "7784-35-2",
-    "7784-45-4", "1303-36-2", "12044-54-1", "7784-36-3", "7784-42-1", "7440-68-8",
-    "7440-39-3", "543-80-6", "5908-64-5", "18810-58-7", "10326-26-8", "10553-31-8",
-    "7791-28-8", "513-77-9", "13477-00-4", "10294-38-9", "10361-37-2", "10326-27-9",
-    "13845-17-5", "7787-32-8", "541-43-5", "12046-08-1", "17125-80-3", "13477-09-3",
-    "10048-98-3", "17194-00-2", "22326-55-2", "12230-71-6", "14871-79-5", "10567-69-8",
-    "7787-34-0", "13718-50-8", "7787-33-9", "13255-26-0", "7787-37-3", "12009-14-2",
-    "10022-31-8", "12047-79-9", "13465-94-6", "7787-38-4", "39416-30-3", "516-02-9",
-    "13463-22-4", "1304-28-5", "13465-95-7", "10294-39-0", "7787-36-2", "1304-29-6",
-    "27133-66-0", "13466-21-2", "7787-41-9", "1304-39-8", "1304-40-1", "12323-03-4",
-    "12009-18-6", "6865-35-6", "7727-43-7", "21109-95-5", "7787-39-5", "5908-81-6",
-    "13755-32-3", "68016-36-4", "7787-40-8", "12047-27-7", "7787-42-0", "12009-21-1",
-    "7440-40-6", "7440-41-7", "10210-64-7", "12004-06-7", "1332-52-1", "12536-51-5",
-    "12536-52-6", "12429-94-6", "7787-46-4", "506-66-1", "7787-47-5", "7787-49-7",
-    "7787-52-2", "13327-32-7", "7787-53-3", "13597-99-4", "1304-54-7", "1304-56-9",
-    "10039-31-3", "13510-49-1", "7787-56-6", "13598-22-6", "7440-69-9", "13702-38-0",
-    "5892-10-4", "813-93-4", "142617-56-9", "10361-43-0", "51898-99-8", "13565-96-3",
-    "10035-06-0", "7787-57-7", "7787-59-9", "7787-63-5", "10361-46-3", "7787-62-4",
-    "10049-01-1", "12068-69-8", "1304-85-4", "7787-68-0", "12048-50-9", "12048-51-0",
-    "7787-58-8", "7787-60-2", "7787-61-3", "7787-64-6", "593-91-9", "1304-76-3",
-    "1345-07-9", "14059-33-7", "6569-51-3", "10043-35-3", "7440-42-8", "12005-69-5",
-    "12069-32-8", "10043-11-5", "12007-33-9", "10294-33-4", "10294-34-5", "7637-07-2",
-    "109-63-7", "13517-10-7", "1303-86-2", "7726-95-6", "7789-30-2", "7787-71-5",
-    "13569-43-2", "13465-74-2", "7440-43-9", "543-90-8", "5743-04-4", "12014-29-8",
-    "12006-15-4", "14215-29-3", "7789-42-6", "513-78-0", "22750-54-5", "10108-64-2",
-    "7790-78-5", "14312-00-6", "542-83-6", "7790-79-6", "21041-95-2", "7790-81-0",
-    "7790-80-9", "13477-19-5", "13972-68-4", "12187-14-3", "10325-94-7", "10022-68-1",
-    "814-88-0", "1306-19-0", "10326-28-0", "13477-17-3", "10060-09-0", "1306-24-7",
-    "10124-36-4", "7790-84-3", "15244-35-6", "1306-23-6", "1306-25-8", "15851-44-2",
-    "14486-19-2", "7790-85-4", "7440-70-2", "62-54-4", "7778-44-1", "10102-75-7",
-    "7789-41-5", "13477-28-6", "75-20-7", "471-34-1", "10137-74-3", "10035-05-9",
-    "10043-52-4", "10035-04-8", "7774-34-7", "13477-29-7", "25094-02-4", "14674-72-7",
-    "10060-08-9", "156-62-7", "14307-33-6", "10031-30-8", "7789-75-5", "544-17-2",
-    "16925-39-6", "7789-78-8", "7757-93-9", "7789-77-7", "13780-03-5", "1305-62-0",
-    "12167-74-7", "7778-54-3", "7789-80-2", "10102-68-8", "71626-98-7", "7789-82-4",
-    "10124-37-5", "13477-34-4", "12013-82-0", "13780-06-8", "563-72-4", "5794-28-5",
-    "1305-78-8", "13477-36-6", "10118-76-0", "1305-79-9", "7758-87-4", "1305-99-3",
-    "12013-69-3", "7790-76-3", "7790-74-1", "1305-84-6", "", "12013-55-7",
-    "12013-56-8", "7778-18-9", "10101-41-4", "20548-54-3", "12013-57-9", "10124-41-1",
-    "12049-50-2", "7790-75-2", "7440-71-3", "7782-40-3", "7782-42-5", "124-38-9",
-    "506-80-9", "75-15-0", "630-08-0", "504-64-3", "627-34-9", "5951-19-9",
-    "", "", "593-95-3", "75-44-5", "353-50-4", "463-58-1",
-    "7440-45-1", "12008-02-5", "12115-63-8", "12012-32-7", "1306-38-3", "25764-08-3",
-    "12014-85-6", "7790-86-5", "13569-50-1", "19139-47-0", "12014-82-3", "15653-01-7",
-    "14457-87-5", "7789-56-2", "7758-88-5", "7790-87-6", "1345-13-7", "13454-94-9",
-    "12014-93-6", "13454-74-5", "10060-10-3", "10294-42-5", "7440-46-2", "3396-11-0",
-    "7784-17-0", "22205-57-8", "22750-57-8", "13454-75-6", "7787-69-1", "534-17-8",
-    "13763-67-2", "7647-17-8", "56320-90-2", "21159-32-0", "13400-13-0", "18909-69-8",
-    "3495-36-1", "58724-12-2", "12280-52-3", "7789-16-4", "21351-79-1", "13454-81-4",
-    "7789-17-5", "92141-86-1", "13597-64-3", "7789-18-6", "13454-83-6", "20281-00-9",
-    "13454-84-7", "13478-04-1", "10294-54-9", "12214-16-3", "12018-61-0", "12134-22-4",
-    "7782-50-5", "10049-04-4", "", "27218-16-2", "7790-91-2", "16903-35-8",
-    "96-10-6", "1779-25-5", "13637-65-5", "13465-78-6", "7790-94-5", "7440-47-3",
-    "12053-12-2", "12254-85-2", "12006-80-3", "12007-38-4", "12006-79-0", "12007-16-8",
-    "12012-35-0", "13007-92-6", "12053-27-9", "24094-93-7", "26342-61-0", "12053-13-3",
-    "12018-36-9", "12018-09-6", "628-52-4", "10049-25-9", "10049-05-5", "10049-10-2",
-    "13478-28-9", "814-90-4", "12018-34-7", "21679-31-2", "10031-25-1", "10025-73-7",
-    "7788-97-8", "16671-27-5", "13569-75-0", "7789-02-8", "1308-38-9", "7789-04-0",
-    "84359-31-9", "7788-99-0", "10101-53-8", "12018-22-3", "12053-39-3", "15597-88-3",
-    "10049-11-3", "12018-01-8", "14884-42-5", "14977-61-8", "1333-82-0", "7440-48-4",
-    "27016-73-5", "12044-42-7", "12256-04-1", "12045-01-1", "12006-77-8", "12134-02-0",
-    "12017-12-8", "14024-48-7", "6147-53-1", "24719-19-5", "13476-01-2", "7789-43-7",
-    "13762-12-4", "513-79-1", "7646-79-9", "16544-92-6", "7791-13-1", "24613-38-5",
-    "542-84-7", "10026-17-2", "13817-37-3", "6424-20-0", "12021-68-0", "21041-93-0",
-    "13455-28-2", "15238-00-3", "13762-14-6", "10141-05-6", "10026-22-9", "814-89-1",
-    "1307-96-6", "13455-31-7", "13478-33-6", "10294-50-5", "10026-20-7", "14590-19-3",
-    "1307-99-9", "12139-93-4", "1002-88-6", "10124-43-3", "10026-24-1", "13455-34-0",
-    "1317-42-6", "12017-13-9", "12017-01-5", "12640-47-0", "1308-06-1", "10026-18-3",
-    "54496-71-8", "1307-86-4", "15520-84-0", "1308-04-9", "13782-01-9", "1332-71-4",
-    "12017-38-8", "7440-50-8", "12019-11-3", "7787-70-4", "7758-89-6", "544-92-3",
-    "13478-41-6", "7681-65-4", "1317-39-1", "20405-64-5", "22205-45-4", "35788-00-2",
-    "12019-52-2", "1111-67-7", "14324-82-4", "6046-93-1", "14215-30-6", "39290-85-2",
-    "7789-45-9", "12069-69-1", "14721-21-2", "7447-39-4", "10125-13-0", "12018-10-9",
-    "13675-47-3", "14284-06-1", "7789-19-7", "13454-88-1", "12062-24-7", "20427-59-2",
-    "13454-89-2", "13454-90-5", "13767-34-5", "3251-23-8", "13478-38-1", "10031-43-3",
-    "1317-38-0", "10294-46-9", "10031-45-5", "1317-41-5", "15168-20-4", "7758-98-7",
-    "7758-99-8", "1317-40-4", "12019-23-7", "13587-35-4", "7440-51-9", "460-19-5",
-    "506-68-3", "506-77-4", "506-78-5", "289-22-5", "17702-41-9", "15942-63-9",
-    "19287-45-7", "13465-75-3", "13769-36-3", "10294-48-1", "1529-48-2", "15230-48-5",
-    "4109-96-0", "13776-62-0", "13812-43-6", "13779-41-4", "593-74-8", "993-50-0",
-    "13455-00-0", "1590-87-0", "13597-73-4", "7429-91-6", "12310-43-9", "1308-87-8",
-    "12133-07-2", "36377-94-3", "14456-48-5", "10025-74-8", "13569-80-7", "15474-63-2",
-    "10143-38-1", "10031-50-2", "12133-10-7", "12159-43-2", "7429-92-7", "7440-52-0",
-    "12310-44-0", "13536-73-7", "13760-83-3", "13813-42-8", "12061-16-4", "12020-28-9",
-    "7440-53-1", "12008-05-8", "1308-96-9", "12434-24-1", "13780-48-8", "13769-20-5",
-    "14077-39-5", "22015-35-6", "12020-66-5", "10031-54-6", "12020-65-4", "12020-69-8",
-    "10025-76-0", "13759-92-7", "13765-25-8", "13759-90-5", "13537-15-0", "7440-72-4",
-    "7782-41-4", "13537-32-1", "7789-21-1", "7440-73-5", "7440-54-2", "12008-06-9",
-    "25764-15-2", "12064-62-9", "12134-75-7", "13814-72-7", "12024-81-6", "13818-75-2",
-    "10138-52-0", "19423-81-5", "13765-26-9", "13572-98-0", "19598-90-4", "52788-53-1",
-    "13628-54-1", "13450-87-8", "12134-77-9", "12160-99-5", "7440-55-3", "12064-03-8",
-    "1303-00-0", "25617-97-4", "12024-21-4", "12063-98-8", "12024-20-3", "13450-90-3",
-    "24597-12-4", "12024-11-2", "12024-10-1", "12024-14-5", "14405-43-7", "13450-88-9",
-    "7783-51-9", "13572-93-5", "13450-91-4", "20665-52-5", "12024-24-7", "12024-22-5",
-    "12024-27-0", "7782-65-2", "7440-56-4", "1310-53-8", "10038-98-9", "24415-00-7",
-    "13940-63-1", "13573-08-5", "12065-10-0", "12025-32-0", "12025-39-7", "13450-92-5",
-    "7783-58-6", "13450-95-8", "12065-11-1", "12025-34-2", "7440-57-5", "10294-27-6",
-    "10294-29-8", "506-65-0", "10294-31-2", "1303-60-2", "13453-07-1", "14720-21-9",
-    "1303-62-4", "7440-58-6", "12007-23-7", "12069-85-1", "12055-23-1", "12770-26-2",
-    "25817-87-2", "12325-59-6", "12401-56-8", "13777-22-5", "13709-52-9", "13777-23-6",
-    "12162-21-9", "13870-13-8", "18855-94-2", "7440-59-7", "14693-65-3", "23777-80-2",
-    "13517-13-0", "13465-77-5", "14693-61-9", "7440-60-0", "13825-76-8", "10138-62-2",
-    "13760-78-6", "13813-41-7", "12029-81-1", "12055-62-8", "12136-24-2", "12162-59-3",
-    "302-01-2", "5341-61-7", "13775-80-9", "2644-70-4", "7803-57-8", "13762-65-7",
-    "10034-93-2", "1333-74-0", "10035-10-6", "13536-59-9", "7647-01-0", "13465-05-9",
-    "7698-05-7", "74-90-8", "13465-07-1", "7664-39-3", "10034-85-2", "14104-45-1",
-    "7722-84-1", "7783-07-5", "7783-06-4", "7782-39-0", "10028-17-8", "7803-49-8",
-    "41591-55-3", "5470-11-1", "7440-74-6", "1312-41-0", "1303-11-3", "25617-98-5",
-    "1312-43-2", "22398-80-7", "14280-53-6", "13465-10-6", "13966-94-4", "21264-43-7",
-    "13465-11-7", "12030-14-7", "13465-09-3", "10025-82-8", "7783-52-0", "20661-21-6",
-    "13510-35-5", "13465-15-1", "14693-82-4", "1312-42-1", "13464-82-9", "12030-24-9",
-    "1312-45-4", "7782-68-5", "7553-56-2", "7789-33-5", "16921-96-3", "7790-99-0",
-    "7783-66-6", "12029-98-0", "12399-08-5", "865-44-1", "13598-42-0", "7439-88-5",
-    "12030-49-8", "10049-24-8", "10025-83-9", "23370-59-4", "7790-41-2", "12136-42-4",
-    "12030-51-2", "7783-75-7", "7439-89-6", "12044-16-5", "12006-86-9", "12006-84-7",
-    "12011-67-5", "12022-99-0", "1317-66-4", "12088-65-2", "15321-51-4", "13463-40-6",
-    "1310-43-6", "12023-53-9", "26508-33-8", "12022-95-6", "12068-49-4", "7789-46-0",
-    "13463-12-2", "563-71-3", "7758-94-3", "16399-77-2", "13478-10-9", "7789-28-8",
-    "13940-89-1", "18624-44-7", "7783-86-0", "13718-70-2", "10179-73-4", "6047-25-2",
-    "1345-25-1", "14940-41-1", "1310-32-3", "7720-78-7", "7782-63-0", "17375-41-6",
-    "1317-37-9", "12140-41-9", "12125-63-2", "13870-24-1", "1317-61-9", "14024-18-1",
-    "10102-49-5", "10031-26-2", "7705-08-0", "10025-77-1", "14038-43-8", "7783-50-8",
-    "15469-38-2", "1309-33-7", "7782-61-8", "1309-37-1", "10045-86-0", "10045-87-1",
-    "10028-22-5", "13520-56-4", "7439-90-9", "13773-81-4", "7439-91-0", "12008-21-8",
-    "13536-79-3", "12071-15-7", "6487-39-4", "10099-58-8", "13709-38-1", "13864-01-2",
-    "13813-22-4", "12031-30-0", "25764-10-7", "1312-81-8", "12056-90-5", "10099-60-2",
-    "10294-62-9", "57804-25-8", "12031-49-1", "22537-19-5", "7439-92-1", "301-08-6",
-    "301-04-2", "6080-56-4", "13510-89-9", "3687-31-8", "10031-13-7", "13424-46-9",
-    "10214-39-8", "10031-21-7", "10031-22-8", "598-63-0", "1319-46-6", "10294-47-0",
-    "7758-95-4", "7758-97-6", "7783-46-2", "811-54-1", "7784-40-9", "15845-52-0",
-    "19783-14-3", "25659-31-8", "10101-63-0", "10099-76-0", "10190-55-3", "12034-88-7",
-    "10099-74-8", "13566-17-1", "814-93-7", "1317-36-8", "1311-11-1", "13637-76-8",
-    "7446-27-7", "7446-15-3", "12069-00-0", "7488-51-9", "1072-35-1", "7446-14-2",
-    "1314-87-0", "12065-68-8", "1314-91-6", "592-87-0", "13478-50-7", "12060-00-3",
-    "12060-01-4", "1314-27-8", "1314-41-6", "546-67-8", "13463-30-4", "7783-59-7",
-    "1309-60-0", "7439-93-2", "546-89-4", "6108-17-4", "16853-85-3", "12068-40-5",
-    "7782-89-0", "13478-14-3", "19597-69-4", "16949-15-8", "13550-28-2", "7550-35-8",
-    "23303-71-1", "1070-75-3", "554-13-2", "13453-71-9", "7447-41-8", "16712-20-2",
-    "7789-01-7", "2408-36-8", "10022-48-7", "13453-80-0", "7789-24-4", "6108-23-2",
-    "7580-67-8", "13587-16-1", "1310-65-2", "1310-66-3", "13765-03-2", "10377-51-2",
-    "7790-22-9", "12163-00-7", "13453-69-5", "15293-74-0", "13762-75-9", "10102-24-6",
-    "13568-40-6", "12031-63-9", "7790-69-4", "26134-62-3", "13568-33-7", "30903-87-8",
-    "12057-24-8", "7791-03-9", "13453-78-6", "12031-80-0", "10377-52-3", "7790-71-8",
-    "10377-48-7", "10102-25-7", "12136-58-2", "13568-45-1", "7439-94-3", "12688-52-7",
-    "10099-66-8", "13760-81-1", "13813-45-1", "12125-25-6", "12032-20-1", "12163-20-1",
-    "12163-22-3", "7439-95-4", "142-72-3", "60582-92-5", "16674-78-5", "12068-51-8",
-    "7803-54-5", "13478-16-5", "12057-75-9", "12044-49-4", "7789-36-8", "7789-48-2",
-    "13446-53-2", "546-93-0", "5145-48-2", "12143-96-3", "39409-82-0", "61042-72-6",
-    "14457-83-1", "7786-30-3", "7791-18-6", "13423-61-5", "12053-26-8", "12007-25-9",
-    "7783-40-6", "1310-52-7", "60950-56-3", "7693-27-8", "7757-86-0", "1309-42-8",
-    "7790-32-1", "10377-58-9", "66778-21-0", "7790-31-0", "12013-21-7", "10377-60-3",
-    "15750-45-5", "13446-18-9", "12057-71-5", "26686-77-1", "12032-52-9", "1309-48-4",
-    "10034-81-8", "13446-19-0", "10377-62-5", "1335-26-8", "13446-23-6", "12057-74-8",
-    "13446-24-7", "10102-34-8", "13446-28-1", "1313-04-8", "15593-61-0", "22831-39-6",
-    "1313-08-2", "7487-88-9", "10034-99-8", "14168-73-1", "12032-36-9", "13446-29-2",
-    "19086-20-5", "13446-30-5", "13573-11-0", "13568-63-3", "12032-31-4", "7439-96-5",
-    "12032-97-2", "12032-82-5", "12045-16-8", "12045-15-7", "12228-50-1", "12266-65-8",
-    "10170-69-1", "12333-54-9", "12032-78-9", "6156-78-1", "13446-03-2", "598-62-9",
-    "7773-01-5", "13446-34-9", "7782-64-1", "18933-05-6", "7790-33-2", "7759-00-4",
-    "14013-15-1", "10377-93-2", "10377-66-9", "20694-39-7", "13568-32-6", "6556-16-7",
-    "1344-43-0", "15364-94-0", "53731-35-4", "1313-22-0", "7785-87-7", "10034-96-5",
-    "10101-68-5", "18820-29-6", "12032-88-1", "12032-74-5", "13918-22-4", "1317-35-7",
-    "7783-53-1", "1332-63-4", "1317-34-6", "1313-13-9", "12057-92-0", "7440-11-1",
-    "7439-97-6", "15385-58-7", "10294-44-7", "10112-91-1", "13967-25-4", "15385-57-6",
-    "14836-60-3", "13492-25-6", "15829-53-5", "7783-36-0", "1600-27-7", "10124-48-8",
-    "7789-47-1", "13465-30-0", "7487-94-7", "13444-75-2", "592-04-1", "7783-39-3",
-    "628-86-4", "7774-29-0", "10045-94-0", "22852-67-1", "7783-34-8", "21908-53-2",
-    "1335-31-5", "20601-83-6", "7783-35-9", "1344-48-5", "12068-90-5", "592-85-8",
-    "13460-50-9", "992-94-9", "7439-98-7", "12006-99-4", "12007-97-5", "12069-89-5",
-    "12011-97-1", "13939-06-5", "1317-33-5", "7783-77-9", "12033-31-7", "12033-19-1",
-    "12163-69-8", "12136-78-6", "1313-27-5", "13446-56-5", "13478-17-6", "14055-74-4",
-    "13446-57-6", "13478-18-7", "20193-58-2", "14055-75-5", "13320-71-3", "18868-43-4",
-    "12058-18-3", "12058-20-7", "10241-05-1", "13819-84-6", "7782-91-4", "13637-68-8",
-    "13824-57-2", "133863-98-6", "7440-00-8", "12008-23-0", "25764-11-8", "1313-97-9",
-    "25469-93-6", "13536-80-6", "10024-93-8", "13477-89-9", "13709-42-7", "13813-24-6",
-    "13477-91-3", "12035-32-4", "12035-35-7", "7440-01-9", "7439-99-8", "12035-79-9",
-    "7440-02-0", "12003-78-0", "27016-75-7", "12007-01-1", "12007-02-2", "12007-00-0",
-    "13463-39-3", "12035-64-2", "12059-14-2", "12201-89-7", "12035-72-2", "6018-89-9",
-    "16122-03-5", "7785-20-8", "7784-48-7", "13462-88-9", "3333-67-3", "13477-94-6",
-    "7718-54-9", "", "10028-18-9", "12054-48-7", "13477-98-0", "13477-99-1",
-    "13462-90-3", "13478-00-7", "1313-99-1", "13637-71-3", "15060-62-5", "1314-05-2",
-    "7786-81-4", "10101-98-1", "10101-97-0", "16812-54-7", "12035-39-1", "12137-12-1",
-    "7440-03-1", "12045-19-1", "12007-29-3", "12011-99-3", "12069-94-2", "24621-21-4",
-    "10026-12-7", "1313-96-8", "12034-66-1", "12034-80-9", "12034-57-0", "15195-53-6",
-    "13842-75-6", "13569-70-5", "13842-88-1", "13870-21-8", "12034-59-2", "12034-77-4",
-    "12136-97-9", "12034-83-2", "13478-45-0", "15195-33-2", "3236-82-6", "7783-68-8",
-    "13779-92-5", "13597-20-1", "7697-37-2", "10102-43-9", "7727-37-9", "10102-44-0",
-    "10102-03-1", "12033-88-4", "10544-72-6", "10025-85-1", "7783-54-2", "10544-73-7",
-    "2696-92-6", "7789-25-5", "10024-97-2", "10022-50-1", "10028-14-5", "7440-04-2",
-    "15696-40-9", "20816-12-0", "10026-01-4", "54120-05-7", "12036-02-1", "31576-40-6",
-    "13768-38-2", "7782-44-7", "10028-15-6", "7440-05-3", "13444-94-5", "7647-10-1",
-    "13444-96-7", "7790-38-7", "1314-08-5", "12125-22-3", "19624-22-7", "14868-53-2",
-    "7601-90-3", "7616-94-6", "7803-51-2", "6303-21-5", "13598-36-2", "940-71-6",
-    "12125-09-6", "7664-38-2", "13706-09-7", "13706-10-0", "3931-89-3", "3982-91-0",
-    "7723-14-0", "12037-82-0", "10025-87-3", "10026-13-8", "", "1314-85-8",
-    "7789-60-8", "7719-12-2", "14335-40-1", "7783-55-3", "13455-01-1", "1314-24-5",
-    "1314-86-9", "12165-69-4", "7789-69-7", "13498-11-8", "7647-19-0", "1314-56-3",
-    "1314-80-3", "7789-59-5", "13455-03-3", "13769-76-1", "7440-06-4", "12137-83-6",
-    "13455-12-4", "10025-65-7", "7790-39-8", "12035-82-4", "12038-20-9", "25909-39-1",
-    "37773-49-2", "13454-96-1", "13455-15-7", "1314-15-4", "12038-21-0", "13693-05-5",
-    "15875-18-0", "7440-07-5", "12059-95-9", "12033-54-4", "12035-83-5", "15752-46-2",
-    "13569-62-5", "13842-83-6", "13813-46-2", "12036-34-9", "13709-56-3", "13693-06-6",
-    "7440-08-6", "10026-02-5", "7446-06-2", "7440-09-7", "127-08-2", "12003-63-3",
-    "7784-24-9", "17242-52-3", "13464-36-3", "20762-60-1", "13762-51-1", "7758-01-2",
-    "7758-02-3", "584-08-7", "3811-04-9", "7447-40-7", "16037-50-6", "7789-00-6",
-    "6100-05-6", "28041-86-3", "590-28-3", "151-50-8", "13967-50-5", "7778-50-9",
-    "7784-41-0", "7778-77-0", "13455-20-4", "13746-66-2", "14459-95-1", "7789-23-3",
-    "13455-21-5", "14075-53-7", "16924-00-8", "590-29-4", "16921-30-5", "13963-58-1",
-    "16871-90-2", "16923-95-8", "7693-26-7", "298-14-6", "7789-29-9", "127-95-7",
-    "7646-93-7", "1310-61-8", "868-14-4", "1310-58-3", "7758-05-6", "7681-11-0",
-    "16731-55-8", "13709-94-9", "13446-49-6", "12030-85-2", "7757-79-1", "7758-09-0",
-    "6487-48-5", "12136-45-7", "7778-74-7", "7790-21-8", "7722-64-7", "7727-21-1",
-    "7778-53-2", "7790-67-2", "7790-62-7", "7790-59-2", "1312-74-9", "6381-59-5",
-    "12142-33-5", "7778-80-5", "1312-73-8", "37248-34-3", "12030-88-5", "10025-99-7",
-    "14402-75-6", "7783-33-7", "333-20-0", "12030-97-6", "7790-42-3", "7790-60-5",
-    "7790-63-8", "27709-53-1", "7440-10-0", "12008-27-4", "25764-09-4", "12066-83-0",
-    "65530-47-4", "13536-53-3", "10361-79-2", "13709-46-1", "16469-16-2", "13813-23-5",
-    "12036-32-7", "13510-41-3", "12038-13-0", "7440-12-2", "14325-78-1", "13779-10-7",
-    "13709-45-0", "13818-73-0", "7440-13-3", "13760-41-3", "7791-27-7", "7440-14-4",
-    "10031-23-9", "10025-66-8", "20610-49-5", "10043-92-2", "7440-15-5", "14285-68-8",
-    "1314-68-7", "13569-49-8", "13569-63-6", "13569-71-6", "15192-42-4", "12036-09-8",
-    "12038-63-0", "12067-00-4", "39368-69-9", "30937-52-1", "12165-05-8", "31234-26-1",
-    "10049-17-9", "1314-28-9", "13814-76-1", "17029-21-9", "12038-67-4", "7791-09-5",
-    "7440-16-6", "19584-30-6", "15608-29-4", "10049-07-7", "60804-25-3", "15492-38-3",
-    "12036-35-0", "12137-27-8", "13693-07-7", "7440-17-7", "563-67-7", "13530-57-9",
-    "7784-29-4", "22756-36-1", "13446-70-3", "7789-39-1", "584-09-8", "13446-71-4",
-    "7791-11-9", "13446-72-5", "19073-56-4", "13446-73-6", "13446-74-7", "18909-68-7",
-    "13446-75-8", "12280-64-7", "15587-72-1", "1310-82-3", "13446-76-9", "7790-29-6",
-    "13718-22-4", "13126-12-0", "13825-25-7", "18088-11-4", "13510-42-4", "13465-49-1",
-    "23611-30-5", "31052-43-4", "7488-54-2", "31083-74-6", "12137-25-6", "7440-18-8",
-    "12036-10-1", "20427-56-9", "14284-93-6", "14014-88-1", "10049-08-8", "51621-05-7",
-    "13896-65-6", "14521-18-7", "13693-08-8", "7440-19-9", "12008-30-9", "12060-58-1",
-    "12300-22-0", "50801-97-3", "13874-75-4", "32248-43-4", "17829-86-6", "13759-87-0",
-    "10361-82-7", "13465-55-9", "13765-24-7", "13813-25-7", "13759-83-6", "13465-58-2",
-    "12067-22-0", "12040-00-5", "7440-20-2", "12007-34-0", "13465-59-3", "10361-84-9",
-    "13709-47-2", "14474-33-0", "12060-08-1", "12166-29-9", "12166-44-8", "7783-08-6",
-    "7782-49-2", "7789-52-8", "10025-68-0", "7446-08-4", "7789-51-7", "7791-23-3",
-    "7783-43-9", "75926-26-0", "75926-28-2", "75926-30-6", "10026-03-6", "13465-66-2",
-    "13768-86-0", "7783-00-8", "7803-62-5", "7440-21-3", "409-21-2", "14808-60-7",
-    "60676-86-0", "13759-10-9", "12504-41-5", "10097-28-6", "12033-89-5", "12007-81-7",
-    "10026-04-7", "7440-22-4", "13863-88-2", "7785-23-1", "534-16-7", "7783-90-6",
-    "7784-01-2", "506-64-9", "7775-41-9", "7783-96-2", "7761-88-8", "20667-12-3",
-    "1302-01-8", "10294-26-5", "21548-73-2", "563-63-3", "13510-44-6", "7783-89-3",
-    "7783-92-8", "7784-02-3", "7783-97-3", "13465-96-8", "13765-74-7", "7783-99-5",
-    "533-51-7", "7783-93-9", "7783-98-4", "7784-09-0", "7784-07-8", "1302-09-6",
-    "7784-05-6", "12002-99-2", "7784-03-4", "13465-93-5", "7783-95-1", "1301-96-8",
-    "25455-73-6", "14868-55-4", "52988-75-7", "14868-54-3", "13597-87-0", "7440-23-5",
-    "127-09-3", "6131-90-4", "1302-42-7", "13770-96-2", "10102-71-3", "7782-92-5",
-    "13011-54-6", "7784-46-5", "26628-22-8", "16940-66-2", "7789-38-0", "7647-15-6",
-    "13466-08-5", "497-19-8", "6132-02-1", "5968-11-6", "7775-09-9", "7647-14-5",
-    "7775-11-3", "6858-44-2", "917-61-3", "143-33-9", "25895-60-7", "10588-01-9",
-    "7789-12-0", "7782-95-8", "13472-35-0", "7758-16-9", "7631-94-9", "13601-19-9",
-    "7681-49-4", "141-53-7", "12025-19-3", "10233-88-2", "16923-58-3", "13775-53-6",
-    "16925-25-0", "20644-15-9", "16893-85-9", "7646-69-7", "10048-95-0", "144-55-8",
-    "1333-83-1", "7558-79-4", "10039-32-4", "7782-85-6", "7681-38-1", "10034-88-5",
-    "16721-80-5", "7631-90-5", "1310-73-2", "10022-70-5", "7681-55-2", "7681-82-5",
-    "13517-06-1", "7775-19-1", "6834-92-0", "7631-95-0", "10102-40-6", "1313-30-0",
-    "12034-09-2", "7631-99-4", "7632-00-0", "13755-38-9", "62-76-0", "1313-59-3",
-    "7601-89-0", "7791-07-3", "7790-28-5", "13472-31-6", "10101-50-5", "1313-60-6",
-    "13472-33-8", "7601-54-9", "10101-89-0", "7722-88-5", "10102-23-5", "1313-85-5",
-    "7757-82-6", "7727-73-3", "1313-82-2", "1313-84-4", "1313-83-3", "7757-83-7",
-    "10102-15-5", "12034-12-7", "6106-24-7", "1330-43-4", "1303-96-4", "12045-88-4",
-    "12045-87-3", "7784-16-9", "13871-27-7", "13755-29-8", "540-72-7", "7772-98-7",
-    "10102-17-7", "7785-84-4", "13472-45-2", "10213-10-2", "2406-52-2", "7440-24-6",
-    "543-94-2", "14519-18-7", "10476-81-0", "12071-29-3", "1633-05-2", "7791-10-8",
-    "10476-85-4", "10025-70-4", "7789-06-2", "7783-48-4", "592-89-2", "6160-34-5",
-    "12046-54-7", "13598-33-9", "18480-07-4", "13470-01-4", "10476-86-5", "73796-25-5",
-    "13470-04-7", "12034-89-8", "10042-76-9", "13470-06-9", "13597-55-2", "1314-11-0",
-    "14446-13-0", "1314-18-7", "7446-21-1", "1315-07-7", "12138-28-2", "7759-02-6",
-    "1314-96-1", "12040-08-3", "15123-90-7", "12060-59-2", "13451-05-3", "5329-14-6",
-    "7704-34-9", "13172-31-1", "10025-67-9", "5714-22-7", "10545-99-0", "7446-09-5",
-    "13709-35-8", "16860-99-4", "15179-32-5", "13709-54-1", "2551-62-4", "7446-11-9",
-    "7664-93-9", "13536-61-3", "7791-25-5", "13637-84-8", "7440-25-7", "12004-76-1",
-    "12007-07-7", "12007-35-1", "12070-07-4", "12070-06-3", "13981-95-8", "12033-62-4",
-    "1314-61-0", "12039-79-1", "13842-76-7", "13569-72-7", "12036-14-5", "12039-55-3",
-    "12143-72-5", "12067-66-2", "13451-11-1", "7721-01-9", "7783-71-3", "14693-81-3",
-    "7440-26-8", "31052-14-9", "13842-93-8", "7803-68-1", "13494-80-9", "10025-71-5",
-    "7446-07-3", "10031-27-3", "10026-07-0", "15192-26-4", "7790-48-9", "13451-18-8",
-    "10049-23-7", "7440-27-9", "12033-64-6", "12039-80-4", "14456-47-4", "10042-88-3",
-    "13798-24-8", "13708-63-9", "13813-40-6", "13451-19-9", "12036-41-8", "12138-11-3",
-    "7789-66-4", "16872-11-0", "10036-47-2", "7783-61-1", "13465-84-4", "7783-29-1",
-    "7440-28-0", "12039-52-0", "563-68-8", "13847-66-0", "7789-40-4", "6533-73-9",
-    "13453-30-0", "7791-12-0", "13453-34-4", "20398-06-5", "7789-27-7", "992-98-3",
-    "60969-19-9", "12026-06-1", "7790-30-9", "10102-45-1", "13826-63-6", "30737-24-7",
-    "1314-12-1", "13453-40-2", "7446-22-2", "15572-25-5", "7446-18-6", "1314-97-2",
-    "13701-90-1", "13453-32-2", "7783-57-5", "1314-32-5", "7719-09-7", "7440-29-1",
-    "12229-63-9", "12012-16-7", "12071-31-7", "1314-20-1", "16689-88-6", "12033-65-7",
-    "12067-54-8", "13453-49-1", "10026-08-1", "13709-59-6", "7790-49-0", "60763-24-8",
-    "10381-37-0", "12138-07-7", "7440-30-4", "64171-97-7", "22852-11-5", "60864-26-8",
-    "14456-51-0", "13537-18-3", "13760-79-7", "13813-43-9", "12036-44-1", "7440-31-5",
-    "12286-33-8", "638-39-1", "10031-24-0", "7772-99-8", "10025-69-1", "7783-47-3",
-    "12419-43-1", "10294-70-9", "814-94-8", "21651-19-4", "15578-26-4", "1315-06-6",
-    "7488-55-3", "1314-95-0", "12040-02-7", "7789-67-5", "7646-78-8", "10026-06-9",
-    "7783-62-2", "7790-47-8", "18282-10-5", "20770-09-6", "1315-01-1", "7440-32-6",
-    "12045-63-5", "12070-08-5", "1317-80-2", "7704-98-5", "25583-20-4", "12037-65-9",
-    "12039-83-7", "7550-45-0", "13783-04-5", "10049-06-6", "13783-07-8", "12137-20-1",
-    "12039-07-5", "7705-07-9", "13470-08-1", "1344-54-3", "12039-16-6", "12065-65-5",
-    "7789-68-6", "7783-63-3", "7720-83-4", "13825-74-6", "12039-13-3", "1271-19-8",
-    "13465-76-4", "14779-70-5", "7789-57-3", "1184-65-2", "13465-85-5", "10025-78-2",
-    "594-10-5", "7783-26-8", "7440-33-7", "12007-10-2", "12007-98-6", "12007-09-9",
-    "12070-13-2", "12070-12-1", "14040-11-0", "12138-09-9", "7783-82-6", "12033-72-6",
-    "60922-26-1", "12039-95-1", "12039-88-2", "1314-35-8", "13470-12-7", "13470-17-2",
-    "13470-13-8", "12036-22-5", "12067-46-8", "12067-76-4", "13470-11-6", "13470-14-9",
-    "20213-56-3", "14249-98-0", "13701-86-5", "13283-01-7", "13520-76-8", "14447-89-3",
-    "13520-77-9", "13520-78-0", "13520-79-1", "7783-03-1", "7440-61-1", "12007-36-2",
-    "12007-84-0", "12076-62-9", "12071-33-9", "1344-57-6", "7783-81-5", "25658-43-9",
-    "10049-14-6", "13470-19-4", "10025-93-1", "13775-06-9", "13598-56-6", "13775-18-3",
-    "13470-20-7", "10026-10-5", "13470-22-9", "12037-15-9", "13470-21-8", "13775-07-0",
-    "1344-59-8", "13763-23-0", "1344-58-7", "12326-21-5", "6159-44-0", "7791-26-6",
-    "13520-83-7", "20910-28-5", "7440-62-2", "12007-37-3", "12012-17-8", "12070-10-9",
-    "24646-85-3", "1314-62-1", "12039-76-8", "12039-87-1", "14890-41-6", "10580-52-6",
-    "13842-80-3", "15513-84-5", "12035-98-2", "13476-99-8", "13470-26-3", "7718-98-1",
-    "10049-12-4", "15513-94-7", "1314-34-7", "1315-03-3", "7632-51-1", "10049-16-8",
-    "12036-21-4", "7783-72-4", "12138-17-9", "13520-87-1", "10213-09-9", "133578-89-9",
-    "7727-18-6", "13709-31-4", "7732-18-5", "7789-20-0", "14940-65-9", "7440-63-3",
-    "13709-36-9", "13875-06-4", "39797-63-2", "50432-32-1", "22527-13-5", "15364-10-0",
-    "13693-09-9", "13774-85-1", "20328-94-3", "39796-98-0", "13709-61-0", "35718-37-7",
-    "13776-58-4", "7440-64-4", "1314-37-0", "12039-89-3", "25502-05-0", "13874-77-6",
-    "15192-18-4", "19357-86-9", "15280-58-7", "10361-91-8", "19423-87-1", "13760-80-0",
-    "10034-98-7", "7440-65-5", "12255-48-0", "13469-98-2", "10361-92-9", "13709-49-4",
-    "13470-38-7", "13773-69-8", "1314-36-9", "7446-33-5", "12039-19-9", "7440-66-6",
-    "5970-45-6", "13464-45-4", "13517-27-6", "7699-45-8", "3486-35-9", "10361-95-2",
-    "7646-85-7", "13530-65-9", "557-21-1", "7783-49-5", "13986-18-0", "5970-62-7",
-    "20427-58-1", "10139-47-6", "13767-32-3", "10196-18-6", "4255-07-6", "1314-13-2",
-    "10025-64-6", "23414-72-4", "1314-22-3", "7779-90-0", "7543-51-3", "1314-84-7",
-    "7446-26-6", "13597-54-1", "1315-09-9", "13597-46-1", "557-05-1", "7733-02-0",
-    "7446-20-0", "7446-19-7", "1314-98-3", "1315-11-3", "1291-32-3", "13520-92-8",
-    "7440-67-7", "12020-14-3", "10026-11-6", "12045-64-6", "1314-23-4", "25658-42-8",
-    "12037-80-8", "12039-90-6", "24621-17-8", "13762-26-0", "13842-94-9", "7704-99-6",
-    "15513-85-6", "24621-18-9", "10241-03-9", "13814-22-7", "13779-87-8", "13777-25-8",
-    "7783-64-4", "14475-63-9", "13986-26-0", "14644-61-2", "7446-31-3", "12039-15-5",
+constexpr char CasNumbers[] =
+    "7440-34-8\000" "33689-81-5\000" "22986-54-5\000" "33689-80-4\000" "\000" "12002-61-8\000"
+    "\000" "\000" "\000" "\000" "7429-90-5\000" "25152-52-7\000"
+    "7727-15-3\000" "1299-86-1\000" "\000" "7784-13-6\000" "7446-70-0\000" "13963-57-0\000"
+    "7784-26-1\000" "22831-42-1\000" "11126-81-1\000" "7784-11-4\000" "12041-50-8\000" "12041-54-2\000"
+    "7784-18-1\000" "32287-65-3\000" "15098-87-0\000" "21645-51-2\000" "7784-23-8\000" "32823-06-6\000"
+    "15123-80-5\000" "7047-84-9\000" "7784-27-2\000" "24304-00-5\000" "1344-28-1\000" "14452-39-2\000"
+    "7784-30-7\000" "13477-75-3\000" "12004-29-4\000" "20859-73-8\000" "1302-82-5\000" "1302-93-8\000"
+    "1332-58-7\000" "637-12-7\000" "\000" "7784-31-8\000" "1302-81-4\000" "12043-29-7\000"
+    "7440-35-9\000" "14933-38-1\000" "13464-46-5\000" "13708-80-0\000" "13813-47-3\000" "12254-64-7\000"
+    "15947-41-8\000" "12005-67-3\000" "7664-41-7\000" "631-61-8\000" "12164-94-2\000" "1863-63-4\000"
+    "12124-97-9\000" "\000" "10192-29-7\000" "12125-02-9\000" "7788-98-9\000" "10022-47-6\000"
+    "13586-38-4\000" "10060-13-6\000" "12211-52-8\000" "7789-09-5\000" "13462-93-6\000" "7722-76-1\000"
+    "513-74-6\000" "12125-01-8\000" "540-69-2\000" "16940-92-4\000" "12125-08-5\000" "19168-23-1\000"
+    "16919-58-7\000" "7784-19-2\000" "14639-94-2\000" "16962-47-3\000" "16941-11-0\000" "16919-19-0\000"
+    "16919-31-6\000" "7784-44-3\000" "1066-33-7\000" "3012-65-5\000" "1341-49-7\000" "5972-71-4\000"
+    "5972-72-5\000" "7783-28-0\000" "10294-60-7\000" "7803-63-6\000" "12124-99-1\000" "10192-30-0\000"
+    "3095-65-6\000" "13446-09-8\000" "12027-06-4\000" "7783-85-9\000" "13268-42-3\000" "7783-83-7\000"
+    "39733-35-2\000" "7803-55-6\000" "12054-85-2\000" "6484-52-2\000" "13446-48-5\000" "1113-38-8\000"
+    "6009-70-7\000" "14639-98-6\000" "7790-98-9\000" "13446-10-1\000" "7727-54-0\000" "13598-65-7\000"
+    "131-74-8\000" "7783-21-3\000" "1002-89-7\000" "7783-20-2\000" "7783-11-1\000" "3164-29-2\000"
+    "13453-06-0\000" "13820-41-2\000" "14639-97-5\000" "13826-83-0\000" "13862-78-7\000" "1762-95-4\000"
+    "7783-18-8\000" "11120-25-5\000" "1311-93-9\000" "7440-36-0\000" "7647-18-9\000" "28300-74-5\000"
+    "10025-91-9\000" "7783-56-4\000" "1309-64-4\000" "1345-04-6\000" "7789-61-9\000" "7790-44-5\000"
+    "1315-05-5\000" "7446-32-4\000" "1327-50-0\000" "1332-81-6\000" "7783-70-2\000" "1314-60-9\000"
+    "1315-04-4\000" "7440-37-1\000" "7440-38-2\000" "7778-39-4\000" "13770-56-4\000" "1303-28-2\000"
+    "7784-34-1\000" "1327-53-3\000" "1303-33-9\000" "7784-33-0\000" "3141-12-6\000" "7784-35-2\000"
+    "7784-45-4\000" "1303-36-2\000" "12044-54-1\000" "7784-36-3\000" "7784-42-1\000" "7440-68-8\000"
+    "7440-39-3\000" "543-80-6\000" "5908-64-5\000" "18810-58-7\000" "10326-26-8\000" "10553-31-8\000"
+    "7791-28-8\000" "513-77-9\000" "13477-00-4\000" "10294-38-9\000" "10361-37-2\000" "10326-27-9\000"
+    "13845-17-5\000" "7787-32-8\000" "541-43-5\000" "12046-08-1\000" "17125-80-3\000" "13477-09-3\000"
+    "10048-98-3\000" "17194-00-2\000" "22326-55-2\000" "12230-71-6\000" "14871-79-5\000" "10567-69-8\000"
+    "7787-34-0\000" "13718-50-8\000" "7787-33-9\000" "13255-26-0\000" "7787-37-3\000" "12009-14-2\000"
+    "10022-31-8\000" "12047-79-9\000" "13465-94-6\000" "7787-38-4\000" "39416-30-3\000" "516-02-9\000"
+    "13463-22-4\000" "1304-28-5\000" "13465-95-7\000" "10294-39-0\000" "7787-36-2\000" "1304-29-6\000"
+    "27133-66-0\000" "13466-21-2\000" "7787-41-9\000" "1304-39-8\000" "1304-40-1\000" "12323-03-4\000"
+    "12009-18-6\000" "6865-35-6\000" "7727-43-7\000" "21109-95-5\000" "7787-39-5\000" "5908-81-6\000"
+    "13755-32-3\000" "68016-36-4\000" "7787-40-8\000" "12047-27-7\000" "7787-42-0\000" "12009-21-1\000"
+    "7440-40-6\000" "7440-41-7\000" "10210-64-7\000" "12004-06-7\000" "1332-52-1\000" "12536-51-5\000"
+    "12536-52-6\000" "12429-94-6\000" "7787-46-4\000" "506-66-1\000" "7787-47-5\000" "7787-49-7\000"
+    "7787-52-2\000" "13327-32-7\000" "7787-53-3\000" "13597-99-4\000" "1304-54-7\000" "1304-56-9\000"
+    "10039-31-3\000" "13510-49-1\000" "7787-56-6\000" "13598-22-6\000" "7440-69-9\000" "13702-38-0\000"
+    "5892-10-4\000" "813-93-4\000" "142617-56-9\000" "10361-43-0\000" "51898-99-8\000" "13565-96-3\000"
+    "10035-06-0\000" "7787-57-7\000" "7787-59-9\000" "7787-63-5\000" "10361-46-3\000" "7787-62-4\000"
+    "10049-01-1\000" "12068-69-8\000" "1304-85-4\000" "7787-68-0\000" "12048-50-9\000" "12048-51-0\000"
+    "7787-58-8\000" "7787-60-2\000" "7787-61-3\000" "7787-64-6\000" "593-91-9\000" "1304-76-3\000"
+    "1345-07-9\000" "14059-33-7\000" "6569-51-3\000" "10043-35-3\000" "7440-42-8\000" "12005-69-5\000"
+    "12069-32-8\000" "10043-11-5\000" "12007-33-9\000" "10294-33-4\000" "10294-34-5\000" "7637-07-2\000"
+    "109-63-7\000" "13517-10-7\000" "1303-86-2\000" "7726-95-6\000" "7789-30-2\000" "7787-71-5\000"
+    "13569-43-2\000" "13465-74-2\000" "7440-43-9\000" "543-90-8\000" "5743-04-4\000" "12014-29-8\000"
+    "12006-15-4\000" "14215-29-3\000" "7789-42-6\000" "513-78-0\000" "22750-54-5\000" "10108-64-2\000"
+    "7790-78-5\000" "14312-00-6\000" "542-83-6\000" "7790-79-6\000" "21041-95-2\000" "7790-81-0\000"
+    "7790-80-9\000" "13477-19-5\000" "13972-68-4\000" "12187-14-3\000" "10325-94-7\000" "10022-68-1\000"
+    "814-88-0\000" "1306-19-0\000" "10326-28-0\000" "13477-17-3\000" "10060-09-0\000" "1306-24-7\000"
+    "10124-36-4\000" "7790-84-3\000" "15244-35-6\000" "1306-23-6\000" "1306-25-8\000" "15851-44-2\000"
+    "14486-19-2\000" "7790-85-4\000" "7440-70-2\000" "62-54-4\000" "7778-44-1\000" "10102-75-7\000"
+    "7789-41-5\000" "13477-28-6\000" "75-20-7\000" "471-34-1\000" "10137-74-3\000" "10035-05-9\000"
+    "10043-52-4\000" "10035-04-8\000" "7774-34-7\000" "13477-29-7\000" "25094-02-4\000" "14674-72-7\000"
+    "10060-08-9\000" "156-62-7\000" "14307-33-6\000" "10031-30-8\000" "7789-75-5\000" "544-17-2\000"
+    "16925-39-6\000" "7789-78-8\000" "7757-93-9\000" "7789-77-7\000" "13780-03-5\000" "1305-62-0\000"
+    "12167-74-7\000" "7778-54-3\000" "7789-80-2\000" "10102-68-8\000" "71626-98-7\000" "7789-82-4\000"
+    "10124-37-5\000" "13477-34-4\000" "12013-82-0\000" "13780-06-8\000" "563-72-4\000" "5794-28-5\000"
+    "1305-78-8\000" "13477-36-6\000" "10118-76-0\000" "1305-79-9\000" "7758-87-4\000" "1305-99-3\000"
+    "12013-69-3\000" "7790-76-3\000" "7790-74-1\000" "1305-84-6\000" "\000" "12013-55-7\000"
+    "12013-56-8\000" "7778-18-9\000" "10101-41-4\000" "20548-54-3\000" "12013-57-9\000" "10124-41-1\000"
+    "12049-50-2\000" "7790-75-2\000" "7440-71-3\000" "7782-40-3\000" "7782-42-5\000" "124-38-9\000"
+    "506-80-9\000" "75-15-0\000" "630-08-0\000" "504-64-3\000" "627-34-9\000" "5951-19-9\000"
+    "\000" "\000" "593-95-3\000" "75-44-5\000" "353-50-4\000" "463-58-1\000"
+    "7440-45-1\000" "12008-02-5\000" "12115-63-8\000" "12012-32-7\000" "1306-38-3\000" "25764-08-3\000"
+    "12014-85-6\000" "7790-86-5\000" "13569-50-1\000" "19139-47-0\000" "12014-82-3\000" "15653-01-7\000"
+    "14457-87-5\000" "7789-56-2\000" "7758-88-5\000" "7790-87-6\000" "1345-13-7\000" "13454-94-9\000"
+    "12014-93-6\000" "13454-74-5\000" "10060-10-3\000" "10294-42-5\000" "7440-46-2\000" "3396-11-0\000"
+    "7784-17-0\000" "22205-57-8\000" "22750-57-8\000" "13454-75-6\000" "7787-69-1\000" "534-17-8\000"
+    "13763-67-2\000" "7647-17-8\000" "56320-90-2\000" "21159-32-0\000" "13400-13-0\000" "18909-69-8\000"
+    "3495-36-1\000" "58724-12-2\000" "12280-52-3\000" "7789-16-4\000" "21351-79-1\000" "13454-81-4\000"
+    "7789-17-5\000" "92141-86-1\000" "13597-64-3\000" "7789-18-6\000" "13454-83-6\000" "20281-00-9\000"
+    "13454-84-7\000" "13478-04-1\000" "10294-54-9\000" "12214-16-3\000" "12018-61-0\000" "12134-22-4\000"
+    "7782-50-5\000" "10049-04-4\000" "\000" "27218-16-2\000" "7790-91-2\000" "16903-35-8\000"
+    "96-10-6\000" "1779-25-5\000" "13637-65-5\000" "13465-78-6\000" "7790-94-5\000" "7440-47-3\000"
+    "12053-12-2\000" "12254-85-2\000" "12006-80-3\000" "12007-38-4\000" "12006-79-0\000" "12007-16-8\000"
+    "12012-35-0\000" "13007-92-6\000" "12053-27-9\000" "24094-93-7\000" "26342-61-0\000" "12053-13-3\000"
+    "12018-36-9\000" "12018-09-6\000" "628-52-4\000" "10049-25-9\000" "10049-05-5\000" "10049-10-2\000"
+    "13478-28-9\000" "814-90-4\000" "12018-34-7\000" "21679-31-2\000" "10031-25-1\000" "10025-73-7\000"
+    "7788-97-8\000" "16671-27-5\000" "13569-75-0\000" "7789-02-8\000" "1308-38-9\000" "7789-04-0\000"
+    "84359-31-9\000" "7788-99-0\000" "10101-53-8\000" "12018-22-3\000" "12053-39-3\000" "15597-88-3\000"
+    "10049-11-3\000" "12018-01-8\000" "14884-42-5\000" "14977-61-8\000" "1333-82-0\000" "7440-48-4\000"
+    "27016-73-5\000" "12044-42-7\000" "12256-04-1\000" "12045-01-1\000" "12006-77-8\000" "12134-02-0\000"
+    "12017-12-8\000" "14024-48-7\000" "6147-53-1\000" "24719-19-5\000" "13476-01-2\000" "7789-43-7\000"
+    "13762-12-4\000" "513-79-1\000" "7646-79-9\000" "16544-92-6\000" "7791-13-1\000" "24613-38-5\000"
+    "542-84-7\000" "10026-17-2\000" "13817-37-3\000" "6424-20-0\000" "12021-68-0\000" "21041-93-0\000"
+    "13455-28-2\000" "15238-00-3\000" "13762-14-6\000" "10141-05-6\000" "10026-22-9\000" "814-89-1\000"
+    "1307-96-6\000" "13455-31-7\000" "13478-33-6\000" "10294-50-5\000" "10026-20-7\000" "14590-19-3\000"
+    "1307-99-9\000" "12139-93-4\000" "1002-88-6\000" "10124-43-3\000" "10026-24-1\000" "13455-34-0\000"
+    "1317-42-6\000" "12017-13-9\000" "12017-01-5\000" "12640-47-0\000" "1308-06-1\000" "10026-18-3\000"
+    "54496-71-8\000" "1307-86-4\000" "15520-84-0\000" "1308-04-9\000" "13782-01-9\000" "1332-71-4\000"
+    "12017-38-8\000" "7440-50-8\000" "12019-11-3\000" "7787-70-4\000" "7758-89-6\000" "544-92-3\000"
+    "13478-41-6\000" "7681-65-4\000" "1317-39-1\000" "20405-64-5\000" "22205-45-4\000" "35788-00-2\000"
+    "12019-52-2\000" "1111-67-7\000" "14324-82-4\000" "6046-93-1\000" "14215-30-6\000" "39290-85-2\000"
+    "7789-45-9\000" "12069-69-1\000" "14721-21-2\000" "7447-39-4\000" "10125-13-0\000" "12018-10-9\000"
+    "13675-47-3\000" "14284-06-1\000" "7789-19-7\000" "13454-88-1\000" "12062-24-7\000" "20427-59-2\000"
+    "13454-89-2\000" "13454-90-5\000" "13767-34-5\000" "3251-23-8\000" "13478-38-1\000" "10031-43-3\000"
+    "1317-38-0\000" "10294-46-9\000" "10031-45-5\000" "1317-41-5\000" "15168-20-4\000" "7758-98-7\000"
+    "7758-99-8\000" "1317-40-4\000" "12019-23-7\000" "13587-35-4\000" "7440-51-9\000" "460-19-5\000"
+    "506-68-3\000" "506-77-4\000" "506-78-5\000" "289-22-5\000" "17702-41-9\000" "15942-63-9\000"
+    "19287-45-7\000" "13465-75-3\000" "13769-36-3\000" "10294-48-1\000" "1529-48-2\000" "15230-48-5\000"
+    "4109-96-0\000" "13776-62-0\000" "13812-43-6\000" "13779-41-4\000" "593-74-8\000" "993-50-0\000"
+    "13455-00-0\000" "1590-87-0\000" "13597-73-4\000" "7429-91-6\000" "12310-43-9\000" "1308-87-8\000"
+    "12133-07-2\000" "36377-94-3\000" "14456-48-5\000" "10025-74-8\000" "13569-80-7\000" "15474-63-2\000"
+    "10143-38-1\000" "10031-50-2\000" "12133-10-7\000" "12159-43-2\000" "7429-92-7\000" "7440-52-0\000"
+    "12310-44-0\000" "13536-73-7\000" "13760-83-3\000" "13813-42-8\000" "12061-16-4\000" "12020-28-9\000"
+    "7440-53-1\000" "12008-05-8\000" "1308-96-9\000" "12434-24-1\000" "13780-48-8\000" "13769-20-5\000"
+    "14077-39-5\000" "22015-35-6\000" "12020-66-5\000" "10031-54-6\000" "12020-65-4\000" "12020-69-8\000"
+    "10025-76-0\000" "13759-92-7\000" "13765-25-8\000" "13759-90-5\000" "13537-15-0\000" "7440-72-4\000"
+    "7782-41-4\000" "13537-32-1\000" "7789-21-1\000" "7440-73-5\000" "7440-54-2\000" "12008-06-9\000"
+    "25764-15-2\000" "12064-62-9\000" "12134-75-7\000" "13814-72-7\000" "12024-81-6\000" "13818-75-2\000"
+    "10138-52-0\000" "19423-81-5\000" "13765-26-9\000" "13572-98-0\000" "19598-90-4\000" "52788-53-1\000"
+    "13628-54-1\000" "13450-87-8\000" "12134-77-9\000" "12160-99-5\000" "7440-55-3\000" "12064-03-8\000"
+    "1303-00-0\000" "25617-97-4\000" "12024-21-4\000" "12063-98-8\000" "12024-20-3\000" "13450-90-3\000"
+    "24597-12-4\000" "12024-11-2\000" "12024-10-1\000" "12024-14-5\000" "14405-43-7\000" "13450-88-9\000"
+    "7783-51-9\000" "13572-93-5\000" "13450-91-4\000" "20665-52-5\000" "12024-24-7\000" "12024-22-5\000"
+    "12024-27-0\000" "7782-65-2\000" "7440-56-4\000" "1310-53-8\000" "10038-98-9\000" "24415-00-7\000"
+    "13940-63-1\000" "13573-08-5\000" "12065-10-0\000" "12025-32-0\000" "12025-39-7\000" "13450-92-5\000"
+    "7783-58-6\000" "13450-95-8\000" "12065-11-1\000" "12025-34-2\000" "7440-57-5\000" "10294-27-6\000"
+    "10294-29-8\000" "506-65-0\000" "10294-31-2\000" "1303-60-2\000" "13453-07-1\000" "14720-21-9\000"
+    "1303-62-4\000" "7440-58-6\000" "12007-23-7\000" "12069-85-1\000" "12055-23-1\000" "12770-26-2\000"
+    "25817-87-2\000" "12325-59-6\000" "12401-56-8\000" "13777-22-5\000" "13709-52-9\000" "13777-23-6\000"
+    "12162-21-9\000" "13870-13-8\000" "18855-94-2\000" "7440-59-7\000" "14693-65-3\000" "23777-80-2\000"
+    "13517-13-0\000" "13465-77-5\000" "14693-61-9\000" "7440-60-0\000" "13825-76-8\000" "10138-62-2\000"
+    "13760-78-6\000" "13813-41-7\000" "12029-81-1\000" "12055-62-8\000" "12136-24-2\000" "12162-59-3\000"
+    "302-01-2\000" "5341-61-7\000" "13775-80-9\000" "2644-70-4\000" "7803-57-8\000" "13762-65-7\000"
+    "10034-93-2\000" "1333-74-0\000" "10035-10-6\000" "13536-59-9\000" "7647-01-0\000" "13465-05-9\000"
+    "7698-05-7\000" "74-90-8\000" "13465-07-1\000" "7664-39-3\000" "10034-85-2\000" "14104-45-1\000"
+    "7722-84-1\000" "7783-07-5\000" "7783-06-4\000" "7782-39-0\000" "10028-17-8\000" "7803-49-8\000"
+    "41591-55-3\000" "5470-11-1\000" "7440-74-6\000" "1312-41-0\000" "1303-11-3\000" "25617-98-5\000"
+    "1312-43-2\000" "22398-80-7\000" "14280-53-6\000" "13465-10-6\000" "13966-94-4\000" "21264-43-7\000"
+    "13465-11-7\000" "12030-14-7\000" "13465-09-3\000" "10025-82-8\000" "7783-52-0\000" "20661-21-6\000"
+    "13510-35-5\000" "13465-15-1\000" "14693-82-4\000" "1312-42-1\000" "13464-82-9\000" "12030-24-9\000"
+    "1312-45-4\000" "7782-68-5\000" "7553-56-2\000" "7789-33-5\000" "16921-96-3\000" "7790-99-0\000"
+    "7783-66-6\000" "12029-98-0\000" "12399-08-5\000" "865-44-1\000" "13598-42-0\000" "7439-88-5\000"
+    "12030-49-8\000" "10049-24-8\000" "10025-83-9\000" "23370-59-4\000" "7790-41-2\000" "12136-42-4\000"
+    "12030-51-2\000" "7783-75-7\000" "7439-89-6\000" "12044-16-5\000" "12006-86-9\000" "12006-84-7\000"
+    "12011-67-5\000" "12022-99-0\000" "1317-66-4\000" "12088-65-2\000" "15321-51-4\000" "13463-40-6\000"
+    "1310-43-6\000" "12023-53-9\000" "26508-33-8\000" "12022-95-6\000" "12068-49-4\000" "7789-46-0\000"
+    "13463-12-2\000" "563-71-3\000" "7758-94-3\000" "16399-77-2\000" "13478-10-9\000" "7789-28-8\000"
+    "13940-89-1\000" "18624-44-7\000" "7783-86-0\000" "13718-70-2\000" "10179-73-4\000" "6047-25-2\000"
+    "1345-25-1\000" "14940-41-1\000" "1310-32-3\000" "7720-78-7\000" "7782-63-0\000" "17375-41-6\000"
+    "1317-37-9\000" "12140-41-9\000" "12125-63-2\000" "13870-24-1\000" "1317-61-9\000" "14024-18-1\000"
+    "10102-49-5\000" "10031-26-2\000" "7705-08-0\000" "10025-77-1\000" "14038-43-8\000" "7783-50-8\000"
+    "15469-38-2\000" "1309-33-7\000" "7782-61-8\000" "1309-37-1\000" "10045-86-0\000" "10045-87-1\000"
+    "10028-22-5\000" "13520-56-4\000" "7439-90-9\000" "13773-81-4\000" "7439-91-0\000" "12008-21-8\000"
+    "13536-79-3\000" "12071-15-7\000" "6487-39-4\000" "10099-58-8\000" "13709-38-1\000" "13864-01-2\000"
+    "13813-22-4\000" "12031-30-0\000" "25764-10-7\000" "1312-81-8\000" "12056-90-5\000" "10099-60-2\000"
+    "10294-62-9\000" "57804-25-8\000" "12031-49-1\000" "22537-19-5\000" "7439-92-1\000" "301-08-6\000"
+    "301-04-2\000" "6080-56-4\000" "13510-89-9\000" "3687-31-8\000" "10031-13-7\000" "13424-46-9\000"
+    "10214-39-8\000" "10031-21-7\000" "10031-22-8\000" "598-63-0\000" "1319-46-6\000" "10294-47-0\000"
+    "7758-95-4\000" "7758-97-6\000" "7783-46-2\000" "811-54-1\000" "7784-40-9\000" "15845-52-0\000"
+    "19783-14-3\000" "25659-31-8\000" "10101-63-0\000" "10099-76-0\000" "10190-55-3\000" "12034-88-7\000"
+    "10099-74-8\000" "13566-17-1\000" "814-93-7\000" "1317-36-8\000" "1311-11-1\000" "13637-76-8\000"
+    "7446-27-7\000" "7446-15-3\000" "12069-00-0\000" "7488-51-9\000" "1072-35-1\000" "7446-14-2\000"
+    "1314-87-0\000" "12065-68-8\000" "1314-91-6\000" "592-87-0\000" "13478-50-7\000" "12060-00-3\000"
+    "12060-01-4\000" "1314-27-8\000" "1314-41-6\000" "546-67-8\000" "13463-30-4\000" "7783-59-7\000"
+    "1309-60-0\000" "7439-93-2\000" "546-89-4\000" "6108-17-4\000" "16853-85-3\000" "12068-40-5\000"
+    "7782-89-0\000" "13478-14-3\000" "19597-69-4\000" "16949-15-8\000" "13550-28-2\000" "7550-35-8\000"
+    "23303-71-1\000" "1070-75-3\000" "554-13-2\000" "13453-71-9\000" "7447-41-8\000" "16712-20-2\000"
+    "7789-01-7\000" "2408-36-8\000" "10022-48-7\000" "13453-80-0\000" "7789-24-4\000" "6108-23-2\000"
+    "7580-67-8\000" "13587-16-1\000" "1310-65-2\000" "1310-66-3\000" "13765-03-2\000" "10377-51-2\000"
+    "7790-22-9\000" "12163-00-7\000" "13453-69-5\000" "15293-74-0\000" "13762-75-9\000" "10102-24-6\000"
+    "13568-40-6\000" "12031-63-9\000" "7790-69-4\000" "26134-62-3\000" "13568-33-7\000" "30903-87-8\000"
+    "12057-24-8\000" "7791-03-9\000" "13453-78-6\000" "12031-80-0\000" "10377-52-3\000" "7790-71-8\000"
+    "10377-48-7\000" "10102-25-7\000" "12136-58-2\000" "13568-45-1\000" "7439-94-3\000" "12688-52-7\000"
+    "10099-66-8\000" "13760-81-1\000" "13813-45-1\000" "12125-25-6\000" "12032-20-1\000" "12163-20-1\000"
+    "12163-22-3\000" "7439-95-4\000" "142-72-3\000" "60582-92-5\000" "16674-78-5\000" "12068-51-8\000"
+    "7803-54-5\000" "13478-16-5\000" "12057-75-9\000" "12044-49-4\000" "7789-36-8\000" "7789-48-2\000"
+    "13446-53-2\000" "546-93-0\000" "5145-48-2\000" "12143-96-3\000" "39409-82-0\000" "61042-72-6\000"
+    "14457-83-1\000" "7786-30-3\000" "7791-18-6\000" "13423-61-5\000" "12053-26-8\000" "12007-25-9\000"
+    "7783-40-6\000" "1310-52-7\000" "60950-56-3\000" "7693-27-8\000" "7757-86-0\000" "1309-42-8\000"
+    "7790-32-1\000" "10377-58-9\000" "66778-21-0\000" "7790-31-0\000" "12013-21-7\000" "10377-60-3\000"
+    "15750-45-5\000" "13446-18-9\000" "12057-71-5\000" "26686-77-1\000" "12032-52-9\000" "1309-48-4\000"
+    "10034-81-8\000" "13446-19-0\000" "10377-62-5\000" "1335-26-8\000" "13446-23-6\000" "12057-74-8\000"
+    "13446-24-7\000" "10102-34-8\000" "13446-28-1\000" "1313-04-8\000" "15593-61-0\000" "22831-39-6\000"
+    "1313-08-2\000" "7487-88-9\000" "10034-99-8\000" "14168-73-1\000" "12032-36-9\000" "13446-29-2\000"
+    "19086-20-5\000" "13446-30-5\000" "13573-11-0\000" "13568-63-3\000" "12032-31-4\000" "7439-96-5\000"
+    "12032-97-2\000" "12032-82-5\000" "12045-16-8\000" "12045-15-7\000" "12228-50-1\000" "12266-65-8\000"
+    "10170-69-1\000" "12333-54-9\000" "12032-78-9\000" "6156-78-1\000" "13446-03-2\000" "598-62-9\000"
+    "7773-01-5\000" "13446-34-9\000" "7782-64-1\000" "18933-05-6\000" "7790-33-2\000" "7759-00-4\000"
+    "14013-15-1\000" "10377-93-2\000" "10377-66-9\000" "20694-39-7\000" "13568-32-6\000" "6556-16-7\000"
+    "1344-43-0\000" "15364-94-0\000" "53731-35-4\000" "1313-22-0\000" "7785-87-7\000" "10034-96-5\000"
+    "10101-68-5\000" "18820-29-6\000" "12032-88-1\000" "12032-74-5\000" "13918-22-4\000" "1317-35-7\000"
+    "7783-53-1\000" "1332-63-4\000" "1317-34-6\000" "1313-13-9\000" "12057-92-0\000" "7440-11-1\000"
+    "7439-97-6\000" "15385-58-7\000" "10294-44-7\000" "10112-91-1\000" "13967-25-4\000" "15385-57-6\000"
+    "14836-60-3\000" "13492-25-6\000" "15829-53-5\000" "7783-36-0\000" "1600-27-7\000" "10124-48-8\000"
+    "7789-47-1\000" "13465-30-0\000" "7487-94-7\000" "13444-75-2\000" "592-04-1\000" "7783-39-3\000"
+    "628-86-4\000" "7774-29-0\000" "10045-94-0\000" "22852-67-1\000" "7783-34-8\000" "21908-53-2\000"
+    "1335-31-5\000" "20601-83-6\000" "7783-35-9\000" "1344-48-5\000" "12068-90-5\000" "592-85-8\000"
+    "13460-50-9\000" "992-94-9\000" "7439-98-7\000" "12006-99-4\000" "12007-97-5\000" "12069-89-5\000"
+    "12011-97-1\000" "13939-06-5\000" "1317-33-5\000" "7783-77-9\000" "12033-31-7\000" "12033-19-1\000"
+    "12163-69-8\000" "12136-78-6\000" "1313-27-5\000" "13446-56-5\000" "13478-17-6\000" "14055-74-4\000"
+    "13446-57-6\000" "13478-18-7\000" "20193-58-2\000" "14055-75-5\000" "13320-71-3\000" "18868-43-4\000"
+    "12058-18-3\000" "12058-20-7\000" "10241-05-1\000" "13819-84-6\000" "7782-91-4\000" "13637-68-8\000"
+    "13824-57-2\000" "133863-98-6\000" "7440-00-8\000" "12008-23-0\000" "25764-11-8\000" "1313-97-9\000"
+    "25469-93-6\000" "13536-80-6\000" "10024-93-8\000" "13477-89-9\000" "13709-42-7\000" "13813-24-6\000"
+    "13477-91-3\000" "12035-32-4\000" "12035-35-7\000" "7440-01-9\000" "7439-99-8\000" "12035-79-9\000"
+    "7440-02-0\000" "12003-78-0\000" "27016-75-7\000" "12007-01-1\000" "12007-02-2\000" "12007-00-0\000"
+    "13463-39-3\000" "12035-64-2\000" "12059-14-2\000" "12201-89-7\000" "12035-72-2\000" "6018-89-9\000"
+    "16122-03-5\000" "7785-20-8\000" "7784-48-7\000" "13462-88-9\000" "3333-67-3\000" "13477-94-6\000"
+    "7718-54-9\000" "\000" "10028-18-9\000" "12054-48-7\000" "13477-98-0\000" "13477-99-1\000"
+    "13462-90-3\000" "13478-00-7\000" "1313-99-1\000" "13637-71-3\000" "15060-62-5\000" "1314-05-2\000"
+    "7786-81-4\000" "10101-98-1\000" "10101-97-0\000" "16812-54-7\000" "12035-39-1\000" "12137-12-1\000"
+    "7440-03-1\000" "12045-19-1\000" "12007-29-3\000" "12011-99-3\000" "12069-94-2\000" "24621-21-4\000"
+    "10026-12-7\000" "1313-96-8\000" "12034-66-1\000" "12034-80-9\000" "12034-57-0\000" "15195-53-6\000"
+    "13842-75-6\000" "13569-70-5\000" "13842-88-1\000" "13870-21-8\000" "12034-59-2\000" "12034-77-4\000"
+    "12136-97-9\000" "12034-83-2\000" "13478-45-0\000" "15195-33-2\000" "3236-82-6\000" "7783-68-8\000"
+    "13779-92-5\000" "13597-20-1\000" "7697-37-2\000" "10102-43-9\000" "7727-37-9\000" "10102-44-0\000"
+    "10102-03-1\000" "12033-88-4\000" "10544-72-6\000" "10025-85-1\000" "7783-54-2\000" "10544-73-7\000"
+    "2696-92-6\000" "7789-25-5\000" "10024-97-2\000" "10022-50-1\000" "10028-14-5\000" "7440-04-2\000"
+    "15696-40-9\000" "20816-12-0\000" "10026-01-4\000" "54120-05-7\000" "12036-02-1\000" "31576-40-6\000"
+    "13768-38-2\000" "7782-44-7\000" "10028-15-6\000" "7440-05-3\000" "13444-94-5\000" "7647-10-1\000"
+    "13444-96-7\000" "7790-38-7\000" "1314-08-5\000" "12125-22-3\000" "19624-22-7\000" "14868-53-2\000"
+    "7601-90-3\000" "7616-94-6\000" "7803-51-2\000" "6303-21-5\000" "13598-36-2\000" "940-71-6\000"
+    "12125-09-6\000" "7664-38-2\000" "13706-09-7\000" "13706-10-0\000" "3931-89-3\000" "3982-91-0\000"
+    "7723-14-0\000" "12037-82-0\000" "10025-87-3\000" "10026-13-8\000" "\000" "1314-85-8\000"
+    "7789-60-8\000" "7719-12-2\000" "14335-40-1\000" "7783-55-3\000" "13455-01-1\000" "1314-24-5\000"
+    "1314-86-9\000" "12165-69-4\000" "7789-69-7\000" "13498-11-8\000" "7647-19-0\000" "1314-56-3\000"
+    "1314-80-3\000" "7789-59-5\000" "13455-03-3\000" "13769-76-1\000" "7440-06-4\000" "12137-83-6\000"
+    "13455-12-4\000" "10025-65-7\000" "7790-39-8\000" "12035-82-4\000" "12038-20-9\000" "25909-39-1\000"
+    "37773-49-2\000" "13454-96-1\000" "13455-15-7\000" "1314-15-4\000" "12038-21-0\000" "13693-05-5\000"
+    "15875-18-0\000" "7440-07-5\000" "12059-95-9\000" "12033-54-4\000" "12035-83-5\000" "15752-46-2\000"
+    "13569-62-5\000" "13842-83-6\000" "13813-46-2\000" "12036-34-9\000" "13709-56-3\000" "13693-06-6\000"
+    "7440-08-6\000" "10026-02-5\000" "7446-06-2\000" "7440-09-7\000" "127-08-2\000" "12003-63-3\000"
+    "7784-24-9\000" "17242-52-3\000" "13464-36-3\000" "20762-60-1\000" "13762-51-1\000" "7758-01-2\000"
+    "7758-02-3\000" "584-08-7\000" "3811-04-9\000" "7447-40-7\000" "16037-50-6\000" "7789-00-6\000"
+    "6100-05-6\000" "28041-86-3\000" "590-28-3\000" "151-50-8\000" "13967-50-5\000" "7778-50-9\000"
+    "7784-41-0\000" "7778-77-0\000" "13455-20-4\000" "13746-66-2\000" "14459-95-1\000" "7789-23-3\000"
+    "13455-21-5\000" "14075-53-7\000" "16924-00-8\000" "590-29-4\000" "16921-30-5\000" "13963-58-1\000"
+    "16871-90-2\000" "16923-95-8\000" "7693-26-7\000" "298-14-6\000" "7789-29-9\000" "127-95-7\000"
+    "7646-93-7\000" "1310-61-8\000" "868-14-4\000" "1310-58-3\000" "7758-05-6\000" "7681-11-0\000"
+    "16731-55-8\000" "13709-94-9\000" "13446-49-6\000" "12030-85-2\000" "7757-79-1\000" "7758-09-0\000"
+    "6487-48-5\000" "12136-45-7\000" "7778-74-7\000" "7790-21-8\000" "7722-64-7\000" "7727-21-1\000"
+    "7778-53-2\000" "7790-67-2\000" "7790-62-7\000" "7790-59-2\000" "1312-74-9\000" "6381-59-5\000"
+    "12142-33-5\000" "7778-80-5\000" "1312-73-8\000" "37248-34-3\000" "12030-88-5\000" "10025-99-7\000"
+    "14402-75-6\000" "7783-33-7\000" "333-20-0\000" "12030-97-6\000" "7790-42-3\000" "7790-60-5\000"
+    "7790-63-8\000" "27709-53-1\000" "7440-10-0\000" "12008-27-4\000" "25764-09-4\000" "12066-83-0\000"
+    "65530-47-4\000" "13536-53-3\000" "10361-79-2\000" "13709-46-1\000" "16469-16-2\000" "13813-23-5\000"
+    "12036-32-7\000" "13510-41-3\000" "12038-13-0\000" "7440-12-2\000" "14325-78-1\000" "13779-10-7\000"
+    "13709-45-0\000" "13818-73-0\000" "7440-13-3\000" "13760-41-3\000" "7791-27-7\000" "7440-14-4\000"
+    "10031-23-9\000" "10025-66-8\000" "20610-49-5\000" "10043-92-2\000" "7440-15-5\000" "14285-68-8\000"
+    "1314-68-7\000" "13569-49-8\000" "13569-63-6\000" "13569-71-6\000" "15192-42-4\000" "12036-09-8\000"
+    "12038-63-0\000" "12067-00-4\000" "39368-69-9\000" "30937-52-1\000" "12165-05-8\000" "31234-26-1\000"
+    "10049-17-9\000" "1314-28-9\000" "13814-76-1\000" "17029-21-9\000" "12038-67-4\000" "7791-09-5\000"
+    "7440-16-6\000" "19584-30-6\000" "15608-29-4\000" "10049-07-7\000" "60804-25-3\000" "15492-38-3\000"
+    "12036-35-0\000" "12137-27-8\000" "13693-07-7\000" "7440-17-7\000" "563-67-7\000" "13530-57-9\000"
+    "7784-29-4\000" "22756-36-1\000" "13446-70-3\000" "7789-39-1\000" "584-09-8\000" "13446-71-4\000"
+    "7791-11-9\000" "13446-72-5\000" "19073-56-4\000" "13446-73-6\000" "13446-74-7\000" "18909-68-7\000"
+    "13446-75-8\000" "12280-64-7\000" "15587-72-1\000" "1310-82-3\000" "13446-76-9\000" "7790-29-6\000"
+    "13718-22-4\000" "13126-12-0\000" "13825-25-7\000" "18088-11-4\000" "13510-42-4\000" "13465-49-1\000"
+    "23611-30-5\000" "31052-43-4\000" "7488-54-2\000" "31083-74-6\000" "12137-25-6\000" "7440-18-8\000"
+    "12036-10-1\000" "20427-56-9\000" "14284-93-6\000" "14014-88-1\000" "10049-08-8\000" "51621-05-7\000"
+    "13896-65-6\000" "14521-18-7\000" "13693-08-8\000" "7440-19-9\000" "12008-30-9\000" "12060-58-1\000"
+    "12300-22-0\000" "50801-97-3\000" "13874-75-4\000" "32248-43-4\000" "17829-86-6\000" "13759-87-0\000"
+    "10361-82-7\000" "13465-55-9\000" "13765-24-7\000" "13813-25-7\000" "13759-83-6\000" "13465-58-2\000"
+    "12067-22-0\000" "12040-00-5\000" "7440-20-2\000" "12007-34-0\000" "13465-59-3\000" "10361-84-9\000"
+    "13709-47-2\000" "14474-33-0\000" "12060-08-1\000" "12166-29-9\000" "12166-44-8\000" "7783-08-6\000"
+    "7782-49-2\000" "7789-52-8\000" "10025-68-0\000" "7446-08-4\000" "7789-51-7\000" "7791-23-3\000"
+    "7783-43-9\000" "75926-26-0\000" "75926-28-2\000" "75926-30-6\000" "10026-03-6\000" "13465-66-2\000"
+    "13768-86-0\000" "7783-00-8\000" "7803-62-5\000" "7440-21-3\000" "409-21-2\000" "14808-60-7\000"
+    "60676-86-0\000" "13759-10-9\000" "12504-41-5\000" "10097-28-6\000" "12033-89-5\000" "12007-81-7\000"
+    "10026-04-7\000" "7440-22-4\000" "13863-88-2\000" "7785-23-1\000" "534-16-7\000" "7783-90-6\000"
+    "7784-01-2\000" "506-64-9\000" "7775-41-9\000" "7783-96-2\000" "7761-88-8\000" "20667-12-3\000"
+    "1302-01-8\000" "10294-26-5\000" "21548-73-2\000" "563-63-3\000" "13510-44-6\000" "7783-89-3\000"
+    "7783-92-8\000" "7784-02-3\000" "7783-97-3\000" "13465-96-8\000" "13765-74-7\000" "7783-99-5\000"
+    "533-51-7\000" "7783-93-9\000" "7783-98-4\000" "7784-09-0\000" "7784-07-8\000" "1302-09-6\000"
+    "7784-05-6\000" "12002-99-2\000" "7784-03-4\000" "13465-93-5\000" "7783-95-1\000" "1301-96-8\000"
+    "25455-73-6\000" "14868-55-4\000" "52988-75-7\000" "14868-54-3\000" "13597-87-0\000" "7440-23-5\000"
+    "127-09-3\000" "6131-90-4\000" "1302-42-7\000" "13770-96-2\000" "10102-71-3\000" "7782-92-5\000"
+    "13011-54-6\000" "7784-46-5\000" "26628-22-8\000" "16940-66-2\000" "7789-38-0\000" "7647-15-6\000"
+    "13466-08-5\000" "497-19-8\000" "6132-02-1\000" "5968-11-6\000" "7775-09-9\000" "7647-14-5\000"
+    "7775-11-3\000" "6858-44-2\000" "917-61-3\000" "143-33-9\000" "25895-60-7\000" "10588-01-9\000"
+    "7789-12-0\000" "7782-95-8\000" "13472-35-0\000" "7758-16-9\000" "7631-94-9\000" "13601-19-9\000"
+    "7681-49-4\000" "141-53-7\000" "12025-19-3\000" "10233-88-2\000" "16923-58-3\000" "13775-53-6\000"
+    "16925-25-0\000" "20644-15-9\000" "16893-85-9\000" "7646-69-7\000" "10048-95-0\000" "144-55-8\000"
+    "1333-83-1\000" "7558-79-4\000" "10039-32-4\000" "7782-85-6\000" "7681-38-1\000" "10034-88-5\000"
+    "16721-80-5\000" "7631-90-5\000" "1310-73-2\000" "10022-70-5\000" "7681-55-2\000" "7681-82-5\000"
+    "13517-06-1\000" "7775-19-1\000" "6834-92-0\000" "7631-95-0\000" "10102-40-6\000" "1313-30-0\000"
+    "12034-09-2\000" "7631-99-4\000" "7632-00-0\000" "13755-38-9\000" "62-76-0\000" "1313-59-3\000"
+    "7601-89-0\000" "7791-07-3\000" "7790-28-5\000" "13472-31-6\000" "10101-50-5\000" "1313-60-6\000"
+    "13472-33-8\000" "7601-54-9\000" "10101-89-0\000" "7722-88-5\000" "10102-23-5\000" "1313-85-5\000"
+    "7757-82-6\000" "7727-73-3\000" "1313-82-2\000" "1313-84-4\000" "1313-83-3\000" "7757-83-7\000"
+    "10102-15-5\000" "12034-12-7\000" "6106-24-7\000" "1330-43-4\000" "1303-96-4\000" "12045-88-4\000"
+    "12045-87-3\000" "7784-16-9\000" "13871-27-7\000" "13755-29-8\000" "540-72-7\000" "7772-98-7\000"
+    "10102-17-7\000" "7785-84-4\000" "13472-45-2\000" "10213-10-2\000" "2406-52-2\000" "7440-24-6\000"
+    "543-94-2\000" "14519-18-7\000" "10476-81-0\000" "12071-29-3\000" "1633-05-2\000" "7791-10-8\000"
+    "10476-85-4\000" "10025-70-4\000" "7789-06-2\000" "7783-48-4\000" "592-89-2\000" "6160-34-5\000"
+    "12046-54-7\000" "13598-33-9\000" "18480-07-4\000" "13470-01-4\000" "10476-86-5\000" "73796-25-5\000"
+    "13470-04-7\000" "12034-89-8\000" "10042-76-9\000" "13470-06-9\000" "13597-55-2\000" "1314-11-0\000"
+    "14446-13-0\000" "1314-18-7\000" "7446-21-1\000" "1315-07-7\000" "12138-28-2\000" "7759-02-6\000"
+    "1314-96-1\000" "12040-08-3\000" "15123-90-7\000" "12060-59-2\000" "13451-05-3\000" "5329-14-6\000"
+    "7704-34-9\000" "13172-31-1\000" "10025-67-9\000" "5714-22-7\000" "10545-99-0\000" "7446-09-5\000"
+    "13709-35-8\000" "16860-99-4\000" "15179-32-5\000" "13709-54-1\000" "2551-62-4\000" "7446-11-9\000"
+    "7664-93-9\000" "13536-61-3\000" "7791-25-5\000" "13637-84-8\000" "7440-25-7\000" "12004-76-1\000"
+    "12007-07-7\000" "12007-35-1\000" "12070-07-4\000" "12070-06-3\000" "13981-95-8\000" "12033-62-4\000"
+    "1314-61-0\000" "12039-79-1\000" "13842-76-7\000" "13569-72-7\000" "12036-14-5\000" "12039-55-3\000"
+    "12143-72-5\000" "12067-66-2\000" "13451-11-1\000" "7721-01-9\000" "7783-71-3\000" "14693-81-3\000"
+    "7440-26-8\000" "31052-14-9\000" "13842-93-8\000" "7803-68-1\000" "13494-80-9\000" "10025-71-5\000"
+    "7446-07-3\000" "10031-27-3\000" "10026-07-0\000" "15192-26-4\000" "7790-48-9\000" "13451-18-8\000"
+    "10049-23-7\000" "7440-27-9\000" "12033-64-6\000" "12039-80-4\000" "14456-47-4\000" "10042-88-3\000"
+    "13798-24-8\000" "13708-63-9\000" "13813-40-6\000" "13451-19-9\000" "12036-41-8\000" "12138-11-3\000"
+    "7789-66-4\000" "16872-11-0\000" "10036-47-2\000" "7783-61-1\000" "13465-84-4\000" "7783-29-1\000"
+    "7440-28-0\000" "12039-52-0\000" "563-68-8\000" "13847-66-0\000" "7789-40-4\000" "6533-73-9\000"
+    "13453-30-0\000" "7791-12-0\000" "13453-34-4\000" "20398-06-5\000" "7789-27-7\000" "992-98-3\000"
+    "60969-19-9\000" "12026-06-1\000" "7790-30-9\000" "10102-45-1\000" "13826-63-6\000" "30737-24-7\000"
+    "1314-12-1\000" "13453-40-2\000" "7446-22-2\000" "15572-25-5\000" "7446-18-6\000" "1314-97-2\000"
+    "13701-90-1\000" "13453-32-2\000" "7783-57-5\000" "1314-32-5\000" "7719-09-7\000" "7440-29-1\000"
+    "12229-63-9\000" "12012-16-7\000" "12071-31-7\000" "1314-20-1\000" "16689-88-6\000" "12033-65-7\000"
+    "12067-54-8\000" "13453-49-1\000" "10026-08-1\000" "13709-59-6\000" "7790-49-0\000" "60763-24-8\000"
+    "10381-37-0\000" "12138-07-7\000" "7440-30-4\000" "64171-97-7\000" "22852-11-5\000" "60864-26-8\000"
+    "14456-51-0\000" "13537-18-3\000" "13760-79-7\000" "13813-43-9\000" "12036-44-1\000" "7440-31-5\000"
+    "12286-33-8\000" "638-39-1\000" "10031-24-0\000" "7772-99-8\000" "10025-69-1\000" "7783-47-3\000"
+    "12419-43-1\000" "10294-70-9\000" "814-94-8\000" "21651-19-4\000" "15578-26-4\000" "1315-06-6\000"
+    "7488-55-3\000" "1314-95-0\000" "12040-02-7\000" "7789-67-5\000" "7646-78-8\000" "10026-06-9\000"
+    "7783-62-2\000" "7790-47-8\000" "18282-10-5\000" "20770-09-6\000" "1315-01-1\000" "7440-32-6\000"
+    "12045-63-5\000" "12070-08-5\000" "1317-80-2\000" "7704-98-5\000" "25583-20-4\000" "12037-65-9\000"
+    "12039-83-7\000" "7550-45-0\000" "13783-04-5\000" "10049-06-6\000" "13783-07-8\000" "12137-20-1\000"
+    "12039-07-5\000" "7705-07-9\000" "13470-08-1\000" "1344-54-3\000" "12039-16-6\000" "12065-65-5\000"
+    "7789-68-6\000" "7783-63-3\000" "7720-83-4\000" "13825-74-6\000" "12039-13-3\000" "1271-19-8\000"
+    "13465-76-4\000" "14779-70-5\000" "7789-57-3\000" "1184-65-2\000" "13465-85-5\000" "10025-78-2\000"
+    "594-10-5\000" "7783-26-8\000" "7440-33-7\000" "12007-10-2\000" "12007-98-6\000" "12007-09-9\000"
+    "12070-13-2\000" "12070-12-1\000" "14040-11-0\000" "12138-09-9\000" "7783-82-6\000" "12033-72-6\000"
+    "60922-26-1\000" "12039-95-1\000" "12039-88-2\000" "1314-35-8\000" "13470-12-7\000" "13470-17-2\000"
+    "13470-13-8\000" "12036-22-5\000" "12067-46-8\000" "12067-76-4\000" "13470-11-6\000" "13470-14-9\000"
+    "20213-56-3\000" "14249-98-0\000" "13701-86-5\000" "13283-01-7\000" "13520-76-8\000" "14447-89-3\000"
+    "13520-77-9\000" "13520-78-0\000" "13520-79-1\000" "7783-03-1\000" "7440-61-1\000" "12007-36-2\000"
+    "12007-84-0\000" "12076-62-9\000" "12071-33-9\000" "1344-57-6\000" "7783-81-5\000" "25658-43-9\000"
+    "10049-14-6\000" "13470-19-4\000" "10025-93-1\000" "13775-06-9\000" "13598-56-6\000" "13775-18-3\000"
+    "13470-20-7\000" "10026-10-5\000" "13470-22-9\000" "12037-15-9\000" "13470-21-8\000" "13775-07-0\000"
+    "1344-59-8\000" "13763-23-0\000" "1344-58-7\000" "12326-21-5\000" "6159-44-0\000" "7791-26-6\000"
+    "13520-83-7\000" "20910-28-5\000" "7440-62-2\000" "12007-37-3\000" "12012-17-8\000" "12070-10-9\000"
+    "24646-85-3\000" "1314-62-1\000" "12039-76-8\000" "12039-87-1\000" "14890-41-6\000" "10580-52-6\000"
+    "13842-80-3\000" "15513-84-5\000" "12035-98-2\000" "13476-99-8\000" "13470-26-3\000" "7718-98-1\000"
+    "10049-12-4\000" "15513-94-7\000" "1314-34-7\000" "1315-03-3\000" "7632-51-1\000" "10049-16-8\000"
+    "12036-21-4\000" "7783-72-4\000" "12138-17-9\000" "13520-87-1\000" "10213-09-9\000" "133578-89-9\000"
+    "7727-18-6\000" "13709-31-4\000" "7732-18-5\000" "7789-20-0\000" "14940-65-9\000" "7440-63-3\000"
+    "13709-36-9\000" "13875-06-4\000" "39797-63-2\000" "50432-32-1\000" "22527-13-5\000" "15364-10-0\000"
+    "13693-09-9\000" "13774-85-1\000" "20328-94-3\000" "39796-98-0\000" "13709-61-0\000" "35718-37-7\000"
+    "13776-58-4\000" "7440-64-4\000" "1314-37-0\000" "12039-89-3\000" "25502-05-0\000" "13874-77-6\000"
+    "15192-18-4\000" "19357-86-9\000" "15280-58-7\000" "10361-91-8\000" "19423-87-1\000" "13760-80-0\000"
+    "10034-98-7\000" "7440-65-5\000" "12255-48-0\000" "13469-98-2\000" "10361-92-9\000" "13709-49-4\000"
+    "13470-38-7\000" "13773-69-8\000" "1314-36-9\000" "7446-33-5\000" "12039-19-9\000" "7440-66-6\000"
+    "5970-45-6\000" "13464-45-4\000" "13517-27-6\000" "7699-45-8\000" "3486-35-9\000" "10361-95-2\000"
+    "7646-85-7\000" "13530-65-9\000" "557-21-1\000" "7783-49-5\000" "13986-18-0\000" "5970-62-7\000"
+    "20427-58-1\000" "10139-47-6\000" "13767-32-3\000" "10196-18-6\000" "4255-07-6\000" "1314-13-2\000"
+    "10025-64-6\000" "23414-72-4\000" "1314-22-3\000" "7779-90-0\000" "7543-51-3\000" "1314-84-7\000"
+    "7446-26-6\000" "13597-54-1\000" "1315-09-9\000" "13597-46-1\000" "557-05-1\000" "7733-02-0\000"
+    "7446-20-0\000" "7446-19-7\000" "1314-98-3\000" "1315-11-3\000" "1291-32-3\000" "13520-92-8\000"
+    "7440-67-7\000" "12020-14-3\000" "10026-11-6\000" "12045-64-6\000" "1314-23-4\000" "25658-42-8\000"
+    "12037-80-8\000" "12039-90-6\000" "24621-17-8\000" "13762-26-0\000" "13842-94-9\000" "7704-99-6\000"
+    "15513-85-6\000" "24621-18-9\000" "10241-03-9\000" "13814-22-7\000" "13779-87-8\000" "13777-25-8\000"
+    "7783-64-4\000" "14475-63-9\000" "13986-26-0\000" "14644-61-2\000" "7446-31-3\000" "12039-15-5\000";
+constexpr std::uint32_t CasNumberStarts[] = {
+    0, 10, 21, 32, 43, 44, 55, 56, 57, 58,
+    59, 69, 80, 90, 100, 101, 111, 121, 132, 142,
+    153, 164, 174, 185, 196, 206, 217, 228, 239, 249,
+    260, 271, 281, 291, 302, 312, 323, 333, 344, 355,
+    366, 376, 386, 396, 405, 406, 416, 426, 437, 447,
+    458, 469, 480, 491, 502, 513, 524, 534, 543, 554,
+    564, 575, 576, 587, 598, 608, 619, 630, 641, 652,
+    662, 673, 683, 692, 703, 712, 723, 734, 745, 756,
+    766, 777, 788, 799, 810, 821, 831, 841, 851, 861,
+    871, 881, 891, 902, 912, 923, 934, 944, 955, 966,
+    976, 987, 997, 1008, 1018, 1029, 1039, 1050, 1060, 1070,
+    1081, 1091, 1102, 1112, 1123, 1132, 1142, 1152, 1162, 1172,
+    1182, 1193, 1204, 1215, 1226, 1237, 1247, 1257, 1268, 1278,
+    1288, 1298, 1309, 1320, 1330, 1340, 1350, 1360, 1370, 1380,
+    1390, 1400, 1410, 1420, 1430, 1440, 1450, 1460, 1470, 1481,
+    1491, 1501, 1511, 1521, 1531, 1541, 1551, 1561, 1571, 1582,
+    1592, 1602, 1612, 1622, 1631, 1641, 1652, 1663, 1674, 1684,
+    1693, 1704, 1715, 1726, 1737, 1748, 1758, 1767, 1778, 1789,
+    1800, 1811, 1822, 1833, 1844, 1855, 1866, 1876, 1887, 1897,
+    1908, 1918, 1929, 1940, 1951, 1962, 1972, 1983, 1992, 2003,
+    2013, 2024, 2035, 2045, 2055, 2066, 2077, 2087, 2097, 2107,
+    2118, 2129, 2139, 2149, 2160, 2170, 2180, 2191, 2202, 2212,
+    2223, 2233, 2244, 2254, 2264, 2275, 2286, 2296, 2307, 2318,
+    2329, 2339, 2348, 2358, 2368, 2378, 2389, 2399, 2410, 2420,
+    2430, 2441, 2452, 2462, 2473, 2483, 2494, 2504, 2513, 2525,
+    2536, 2547, 2558, 2569, 2579, 2589, 2599, 2610, 2620, 2631,
+    2642, 2652, 2662, 2673, 2684, 2694, 2704, 2714, 2724, 2733,
+    2743, 2753, 2764, 2774, 2785, 2795, 2806, 2817, 2828, 2839,
+    2850, 2861, 2871, 2880, 2891, 2901, 2911, 2921, 2931, 2942,
+    2953, 2963, 2972, 2982, 2993, 3004, 3015, 3025, 3034, 3045,
+    3056, 3066, 3077, 3086, 3096, 3107, 3117, 3127, 3138, 3149,
+    3160, 3171, 3182, 3191, 3201, 3212, 3223, 3234, 3244, 3255,
+    3265, 3276, 3286, 3296, 3307, 3318, 3328, 3338, 3346, 3356,
+    3367, 3377, 3388, 3396, 3405, 3416, 3427, 3438, 3449, 3459,
+    3470, 3481, 3492, 3503, 3512, 3523, 3534, 3544, 3553, 3564,
+    3574, 3584, 3594, 3605, 3615, 3626, 3636, 3646, 3657, 3668,
+    3678, 3689, 3700, 3711, 3722, 3731, 3741, 3751, 3762, 3773,
+    3783, 3793, 3803, 3814, 3824, 3834, 3844, 3845, 3856, 3867,
+    3877, 3888, 3899, 3910, 3921, 3932, 3942, 3952, 3962, 3972,
+    3981, 3990, 3998, 4007, 4016, 4025, 4035, 4036, 4037, 4046,
+    4054, 4063, 4072, 4082, 4093, 4104, 4115, 4125, 4136, 4147,
+    4157, 4168, 4179, 4190, 4201, 4212, 4222, 4232, 4242, 4252,
+    4263, 4274, 4285, 4296, 4307, 4317, 4327, 4337, 4348, 4359,
+    4370, 4380, 4389, 4400, 4410, 4421, 4432, 4443, 4454, 4464,
+    4475, 4486, 4496, 4507, 4518, 4528, 4539, 4550, 4560, 4571,
+    4582, 4593, 4604, 4615, 4626, 4637, 4648, 4658, 4669, 4670,
+    4681, 4691, 4702, 4710, 4720, 4731, 4742, 4752, 4762, 4773,
+    4784, 4795, 4806, 4817, 4828, 4839, 4850, 4861, 4872, 4883,
+    4894, 4905, 4916, 4925, 4936, 4947, 4958, 4969, 4978, 4989,
+    5000, 5011, 5022, 5032, 5043, 5054, 5064, 5074, 5084, 5095,
+    5105, 5116, 5127, 5138, 5149, 5160, 5171, 5182, 5193, 5203,
+    5213, 5224, 5235, 5246, 5257, 5268, 5279, 5290, 5301, 5311,
+    5322, 5333, 5343, 5354, 5363, 5373, 5384, 5394, 5405, 5414,
+    5425, 5436, 5446, 5457, 5468, 5479, 5490, 5501, 5512, 5523,
+    5532, 5542, 5553, 5564, 5575, 5586, 5597, 5607, 5618, 5628,
+    5639, 5650, 5661, 5671, 5682, 5693, 5704, 5714, 5725, 5736,
+    5746, 5757, 5767, 5778, 5788, 5799, 5809, 5820, 5830, 5840,
+    5849, 5860, 5870, 5880, 5891, 5902, 5913, 5924, 5934, 5945,
+    5955, 5966, 5977, 5987, 5998, 6009, 6019, 6030, 6041, 6052,
+    6063, 6073, 6084, 6095, 6106, 6117, 6128, 6139, 6149, 6160,
+    6171, 6181, 6192, 6203, 6213, 6224, 6234, 6244, 6254, 6265,
+    6276, 6286, 6295, 6304, 6313, 6322, 6331, 6342, 6353, 6364,
+    6375, 6386, 6397, 6407, 6418, 6428, 6439, 6450, 6461, 6470,
+    6479, 6490, 6500, 6511, 6521, 6532, 6542, 6553, 6564, 6575,
+    6586, 6597, 6608, 6619, 6630, 6641, 6652, 6662, 6672, 6683,
+    6694, 6705, 6716, 6727, 6738, 6748, 6759, 6769, 6780, 6791,
+    6802, 6813, 6824, 6835, 6846, 6857, 6868, 6879, 6890, 6901,
+    6912, 6923, 6933, 6943, 6954, 6964, 6974, 6984, 6995, 7006,
+    7017, 7028, 7039, 7050, 7061, 7072, 7083, 7094, 7105, 7116,
+    7127, 7138, 7149, 7160, 7171, 7181, 7192, 7202, 7213, 7224,
+    7235, 7246, 7257, 7268, 7279, 7290, 7301, 7312, 7323, 7333,
+    7344, 7355, 7366, 7377, 7388, 7399, 7409, 7419, 7429, 7440,
+    7451, 7462, 7473, 7484, 7495, 7506, 7517, 7527, 7538, 7549,
+    7560, 7570, 7581, 7592, 7601, 7612, 7622, 7633, 7644, 7654,
+    7664, 7675, 7686, 7697, 7708, 7719, 7730, 7741, 7752, 7763,
+    7774, 7785, 7796, 7807, 7817, 7828, 7839, 7850, 7861, 7872,
+    7882, 7893, 7904, 7915, 7926, 7937, 7948, 7959, 7970, 7979,
+    7989, 8000, 8010, 8020, 8031, 8042, 8052, 8063, 8074, 8084,
+    8095, 8105, 8113, 8124, 8134, 8145, 8156, 8166, 8176, 8186,
+    8196, 8207, 8217, 8228, 8238, 8248, 8258, 8268, 8279, 8289,
+    8300, 8311, 8322, 8333, 8344, 8355, 8366, 8377, 8388, 8398,
+    8409, 8420, 8431, 8442, 8452, 8463, 8474, 8484, 8494, 8504,
+    8514, 8525, 8535, 8545, 8556, 8567, 8576, 8587, 8597, 8608,
+    8619, 8630, 8641, 8651, 8662, 8673, 8683, 8693, 8704, 8715,
+    8726, 8737, 8748, 8758, 8769, 8780, 8791, 8801, 8812, 8823,
+    8834, 8845, 8855, 8866, 8875, 8885, 8896, 8907, 8917, 8928,
+    8939, 8949, 8960, 8971, 8981, 8991, 9002, 9012, 9022, 9032,
+    9043, 9053, 9064, 9075, 9086, 9096, 9107, 9118, 9129, 9139,
+    9150, 9161, 9171, 9182, 9192, 9202, 9212, 9223, 9234, 9245,
+    9256, 9266, 9277, 9287, 9298, 9309, 9320, 9330, 9341, 9352,
+    9363, 9374, 9385, 9396, 9406, 9417, 9428, 9439, 9450, 9461,
+    9472, 9482, 9491, 9500, 9510, 9521, 9531, 9542, 9553, 9564,
+    9575, 9586, 9595, 9605, 9616, 9626, 9636, 9646, 9655, 9665,
+    9676, 9687, 9698, 9709, 9720, 9731, 9742, 9753, 9764, 9773,
+    9783, 9793, 9804, 9814, 9824, 9835, 9845, 9855, 9865, 9875,
+    9886, 9896, 9905, 9916, 9927, 9938, 9948, 9958, 9967, 9978,
+    9988, 9998, 10008, 10017, 10027, 10038, 10049, 10059, 10070, 10081,
+    10092, 10103, 10113, 10124, 10134, 10143, 10154, 10164, 10175, 10185,
+    10195, 10206, 10217, 10227, 10237, 10247, 10258, 10268, 10278, 10289,
+    10300, 10310, 10321, 10332, 10343, 10354, 10365, 10376, 10387, 10397,
+    10408, 10419, 10430, 10441, 10451, 10462, 10473, 10484, 10494, 10505,
+    10516, 10527, 10538, 10548, 10559, 10570, 10581, 10592, 10603, 10614,
+    10625, 10636, 10646, 10655, 10666, 10677, 10688, 10698, 10709, 10720,
+    10731, 10741, 10751, 10762, 10771, 10781, 10792, 10803, 10814, 10825,
+    10835, 10845, 10856, 10867, 10878, 10888, 10898, 10909, 10919, 10929,
+    10939, 10949, 10960, 10971, 10981, 10992, 11003, 11014, 11025, 11036,
+    11047, 11058, 11068, 11079, 11090, 11101, 11111, 11122, 11133, 11144,
+    11155, 11166, 11176, 11187, 11198, 11208, 11218, 11229, 11240, 11251,
+    11262, 11273, 11284, 11295, 11306, 11317, 11327, 11338, 11349, 11360,
+    11371, 11382, 11393, 11404, 11415, 11426, 11436, 11447, 11456, 11466,
+    11477, 11487, 11498, 11508, 11518, 11529, 11540, 11551, 11562, 11573,
+    11583, 11593, 11604, 11615, 11625, 11635, 11646, 11657, 11668, 11679,
+    11690, 11701, 11711, 11721, 11731, 11741, 11751, 11762, 11772, 11782,
+    11793, 11804, 11815, 11826, 11837, 11848, 11859, 11870, 11880, 11890,
+    11901, 11911, 11922, 11932, 11943, 11952, 11962, 11971, 11981, 11992,
+    12003, 12013, 12024, 12034, 12045, 12055, 12065, 12076, 12085, 12096,
+    12105, 12115, 12126, 12137, 12148, 12159, 12170, 12180, 12190, 12201,
+    12212, 12223, 12234, 12244, 12255, 12266, 12277, 12288, 12299, 12310,
+    12321, 12332, 12343, 12354, 12365, 12376, 12387, 12397, 12408, 12419,
+    12431, 12441, 12452, 12463, 12473, 12484, 12495, 12506, 12517, 12528,
+    12539, 12550, 12561, 12572, 12582, 12592, 12603, 12613, 12624, 12635,
+    12646, 12657, 12668, 12679, 12690, 12701, 12712, 12723, 12733, 12744,
+    12754, 12764, 12775, 12785, 12796, 12806, 12807, 12818, 12829, 12840,
+    12851, 12862, 12873, 12883, 12894, 12905, 12915, 12925, 12936, 12947,
+    12958, 12969, 12980, 12990, 13001, 13012, 13023, 13034, 13045, 13056,
+    13066, 13077, 13088, 13099, 13110, 13121, 13132, 13143, 13154, 13165,
+    13176, 13187, 13198, 13209, 13220, 13230, 13240, 13251, 13262, 13272,
+    13283, 13293, 13304, 13315, 13326, 13337, 13348, 13358, 13369, 13379,
+    13389, 13400, 13411, 13422, 13432, 13443, 13454, 13465, 13476, 13487,
+    13498, 13509, 13519, 13530, 13540, 13551, 13561, 13572, 13582, 13592,
+    13603, 13614, 13625, 13635, 13645, 13655, 13665, 13676, 13685, 13696,
+    13706, 13717, 13728, 13738, 13748, 13758, 13769, 13780, 13791, 13792,
+    13802, 13812, 13822, 13833, 13843, 13854, 13864, 13874, 13885, 13895,
+    13906, 13916, 13926, 13936, 13946, 13957, 13968, 13978, 13989, 14000,
+    14011, 14021, 14032, 14043, 14054, 14065, 14076, 14087, 14097, 14108,
+    14119, 14130, 14140, 14151, 14162, 14173, 14184, 14195, 14206, 14217,
+    14228, 14239, 14250, 14260, 14271, 14281, 14291, 14300, 14311, 14321,
+    14332, 14343, 14354, 14365, 14375, 14385, 14394, 14404, 14414, 14425,
+    14435, 14445, 14456, 14465, 14474, 14485, 14495, 14505, 14515, 14526,
+    14537, 14548, 14558, 14569, 14580, 14591, 14600, 14611, 14622, 14633,
+    14644, 14654, 14663, 14673, 14682, 14692, 14702, 14711, 14721, 14731,
+    14741, 14752, 14763, 14774, 14785, 14795, 14805, 14815, 14826, 14836,
+    14846, 14856, 14866, 14876, 14886, 14896, 14906, 14916, 14926, 14937,
+    14947, 14957, 14968, 14979, 14990, 15001, 15011, 15020, 15031, 15041,
+    15051, 15061, 15072, 15082, 15093, 15104, 15115, 15126, 15137, 15148,
+    15159, 15170, 15181, 15192, 15203, 15214, 15224, 15235, 15246, 15257,
+    15268, 15278, 15289, 15299, 15309, 15320, 15331, 15342, 15353, 15363,
+    15374, 15384, 15395, 15406, 15417, 15428, 15439, 15450, 15461, 15472,
+    15483, 15494, 15505, 15516, 15526, 15537, 15548, 15559, 15569, 15579,
+    15590, 15601, 15612, 15623, 15634, 15645, 15656, 15667, 15677, 15686,
+    15697, 15707, 15718, 15729, 15739, 15748, 15759, 15769, 15780, 15791,
+    15802, 15813, 15824, 15835, 15846, 15857, 15867, 15878, 15888, 15899,
+    15910, 15921, 15932, 15943, 15954, 15965, 15976, 15986, 15997, 16008,
+    16018, 16029, 16040, 16051, 16062, 16073, 16084, 16095, 16106, 16117,
+    16127, 16138, 16149, 16160, 16171, 16182, 16193, 16204, 16215, 16226,
+    16237, 16248, 16259, 16270, 16281, 16292, 16303, 16313, 16324, 16335,
+    16346, 16357, 16368, 16379, 16390, 16401, 16411, 16421, 16431, 16442,
+    16452, 16462, 16472, 16482, 16493, 16504, 16515, 16526, 16537, 16548,
+    16558, 16568, 16578, 16587, 16598, 16609, 16620, 16631, 16642, 16653,
+    16664, 16675, 16685, 16696, 16706, 16715, 16725, 16735, 16744, 16754,
+    16764, 16774, 16785, 16795, 16806, 16817, 16826, 16837, 16847, 16857,
+    16867, 16877, 16888, 16899, 16909, 16918, 16928, 16938, 16948, 16958,
+    16968, 16978, 16989, 16999, 17010, 17020, 17030, 17041, 17052, 17063,
+    17074, 17085, 17095, 17104, 17114, 17124, 17135, 17146, 17156, 17167,
+    17177, 17188, 17199, 17209, 17219, 17230, 17239, 17249, 17259, 17269,
+    17279, 17289, 17299, 17308, 17317, 17328, 17339, 17349, 17359, 17370,
+    17380, 17390, 17401, 17411, 17420, 17431, 17442, 17453, 17464, 17475,
+    17486, 17497, 17507, 17518, 17527, 17537, 17547, 17558, 17568, 17578,
+    17589, 17600, 17610, 17620, 17631, 17641, 17651, 17662, 17672, 17682,
+    17692, 17703, 17713, 17724, 17734, 17744, 17755, 17763, 17773, 17783,
+    17793, 17803, 17814, 17825, 17835, 17846, 17856, 17867, 17877, 17888,
+    17898, 17908, 17918, 17928, 17938, 17948, 17958, 17969, 17980, 17990,
+    18000, 18010, 18021, 18032, 18042, 18053, 18064, 18073, 18083, 18094,
+    18104, 18115, 18126, 18136, 18146, 18155, 18166, 18177, 18188, 18198,
+    18208, 18219, 18230, 18240, 18250, 18259, 18269, 18280, 18291, 18302,
+    18313, 18324, 18335, 18346, 18357, 18368, 18379, 18390, 18400, 18411,
+    18421, 18431, 18441, 18452, 18462, 18472, 18483, 18494, 18505, 18516,
+    18526, 18536, 18547, 18558, 18568, 18579, 18589, 18600, 18611, 18622,
+    18633, 18643, 18653, 18663, 18674, 18684, 18695, 18705, 18716, 18727,
+    18738, 18749, 18760, 18771, 18782, 18792, 18803, 18814, 18825, 18836,
+    18847, 18858, 18869, 18880, 18890, 18900, 18911, 18921, 18932, 18943,
+    18953, 18964, 18975, 18985, 18996, 19007, 19018, 19028, 19039, 19050,
+    19060, 19071, 19082, 19093, 19104, 19115, 19126, 19137, 19148, 19159,
+    19170, 19180, 19191, 19202, 19212, 19223, 19233, 19243, 19254, 19263,
+    19274, 19284, 19294, 19305, 19315, 19326, 19337, 19347, 19356, 19367,
+    19378, 19388, 19399, 19410, 19421, 19431, 19442, 19452, 19463, 19473,
+    19483, 19494, 19505, 19515, 19525, 19535, 19545, 19556, 19567, 19578,
+    19588, 19599, 19610, 19621, 19632, 19643, 19654, 19664, 19675, 19686,
+    19697, 19707, 19718, 19729, 19740, 19751, 19762, 19773, 19784, 19795,
+    19805, 19816, 19825, 19836, 19846, 19857, 19867, 19878, 19889, 19898,
+    19909, 19920, 19930, 19940, 19950, 19961, 19971, 19981, 19992, 20002,
+    20012, 20023, 20034, 20044, 20054, 20065, 20076, 20086, 20096, 20107,
+    20118, 20129, 20139, 20150, 20161, 20172, 20183, 20194, 20204, 20215,
+    20225, 20236, 20247, 20257, 20267, 20277, 20288, 20299, 20309, 20320,
+    20331, 20341, 20351, 20362, 20373, 20382, 20392, 20402, 20413, 20424,
+    20435, 20446, 20457, 20468, 20479, 20489, 20500, 20511, 20522, 20533,
+    20543, 20554, 20565, 20576, 20587, 20598, 20609, 20620, 20631, 20642,
+    20653, 20664, 20675, 20686, 20697, 20708, 20719, 20730, 20740, 20750,
+    20761, 20772, 20783, 20794, 20804, 20814, 20825, 20836, 20847, 20858,
+    20869, 20880, 20891, 20902, 20913, 20924, 20935, 20946, 20957, 20967,
+    20978, 20988, 20999, 21009, 21019, 21030, 21041, 21051, 21062, 21073,
+    21084, 21095, 21105, 21116, 21127, 21138, 21149, 21160, 21171, 21182,
+    21193, 21204, 21214, 21225, 21236, 21246, 21256, 21266, 21277, 21288,
+    21298, 21309, 21320, 21331, 21343, 21353, 21364, 21374, 21384, 21395,
+    21405, 21416, 21427, 21438, 21449, 21460, 21471, 21482, 21493, 21504,
+    21515, 21526, 21537, 21548, 21558, 21568, 21579, 21590, 21601, 21612,
+    21623, 21634, 21645, 21656, 21667, 21678, 21688, 21699, 21710, 21721,
+    21732, 21743, 21754, 21764, 21774, 21785, 21795, 21805, 21816, 21827,
+    21837, 21847, 21858, 21868, 21879, 21888, 21898, 21909, 21919, 21930,
+    21941, 21952, 21963, 21973, 21983, 21994, 22005, 22015, 22025, 22035,
+    22045, 22055, 22066, 22076, 22087, 22096, 22106, 22116, 22126, 22136,
+    22146, 22156, 22167, 22177, 22188, 22199, 22210, 22220, 22231, 22242,
+    22253, 22264, 22275, 22286, 22296, 22307, 22318, 22329, 22340, 22351,
+    22362, 22372, 22383, 22394, 22405, 22415,
 };
-static_assert(std::size(Entries) == std::size(CasNumbers));
+static_assert(sizeof CasNumbers == 22427);
+
+static_assert(std::size(EntryStarts) == std::size(CasNumberStarts));
 
 } // namespace
 
-std::span<const char *const> inorganicEntries()
+TextList inorganicEntries()
 {
-    return Entries;
+    return {Entries, EntryStarts};
 }
 
-std::span<const char *const> inorganicCasNumbers()
+TextList inorganicCasNumbers()
 {
-    return CasNumbers;
+    return {CasNumbers, CasNumberStarts};
 }
 
 } // namespace velmar::chemicals

@@ -19,10 +19,13 @@ enum class TableRow { Period1 = 1, Period2, Period3, Period4, Period5, Period6, 
 // State at room temperature, which the caption colour tells.
 enum class Phase { Solid, Liquid, Gas };
 
+// The texts are held in the table, not pointed to: a table of pointers is
+// written over by the loader at every start of the program, read or not. A
+// longer text does not compile.
 struct TableElement {
     int number;           // atomic number
-    const char *symbol;   // button caption
-    const char *name;     // button hint and picker entry
+    char symbol[4];       // button caption
+    char name[16];        // button hint and picker entry
     TableRow row;
     int column;           // group 1 to 18 (series rows: the column, 4 to 18)
     Phase phase;

@@ -21,8 +21,11 @@ enum class HardnessFormula {
     Reciprocal,   // R(x) = 1 / (c0 + c1·x + c2·x² + c3·x³)
 };
 
+// The name is held in the table, not pointed to: a table of pointers is written
+// over by the loader at every start of the program, read or not. A longer name
+// does not compile.
 struct HardnessScale {
-    const char *name;
+    char name[64];
     long double inputLow, inputHigh;   // accepted input, both included
     HardnessFormula formula;
     long double c0, c1, c2, c3, cInv;

@@ -19,8 +19,11 @@ namespace velmar::materials {
 // "unknown" and cannot be compared.
 inline constexpr long double UnknownDensity = -1;
 
+// The name is held in the table, not pointed to: a table of pointers is written
+// over by the loader at every start of the program, read or not (the padding
+// before the density leaves room up to 47 bytes; a longer name does not compile).
 struct Material {
-    const char *name;      // UTF-8, exactly as listed
+    char name[48];         // UTF-8, exactly as listed
     long double density;   // g/cm³, or UnknownDensity
 };
 

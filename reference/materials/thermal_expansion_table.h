@@ -6,11 +6,14 @@
 
 namespace velmar::materials {
 
+// The texts are held in the table, not pointed to: a table of pointers is
+// written over by the loader at every start of the program, read or not. A
+// longer text does not compile.
 struct ExpansionRow {
     int type;
-    const char *material;
-    const char *condition;
-    const char *coefficient;
+    char material[32];
+    char condition[48];
+    char coefficient[32];
 };
 
 std::span<const ExpansionRow> expansionRows();
