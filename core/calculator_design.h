@@ -242,16 +242,40 @@ enum class Kind {
     Result,   // read-only, skipped by Tab
 };
 
+// The members a field and every row of a control have, around its kind's
+// own: first its name, parent and place (and the label before or above it,
+// but for a check box and a radio group, which have a caption), then its
+// looks and the Qt properties of its widget. `what` is its name in messages
+// (default: its label, else its name); `colour` and `bold` are of its text,
+// and a handler may change them (Sheet::setColour, Sheet::setBold); `face`
+// is of its text, with its size `pixels` at the design size, scaled with the
+// window (0: the window's).
+#define VELMAR_UNLABELLED_ROW                                                                                     \
+    const char *name = nullptr;                                                                                   \
+    const char *parent = nullptr;                                                                                 \
+    Rect rect{};
+#define VELMAR_LABELLED_ROW                                                                                       \
+    const char *name = nullptr;                                                                                   \
+    const char *parent = nullptr;                                                                                 \
+    const char *label = nullptr;                                                                                  \
+    Rect labelRect{};                                                                                             \
+    Rect rect{};
+#define VELMAR_ROW_LOOKS                                                                                          \
+    const char *what = nullptr;                                                                                   \
+    Colour colour = Colour::Design;                                                                               \
+    Colour background = Colour::Design;                                                                           \
+    bool bold = false;                                                                                            \
+    Face face = Face::Design;                                                                                     \
+    int pixels = 0;                                                                                               \
+    Focus focus = Focus::Design;                                                                                  \
+    QtProperty qt[MostQtProperties] = {};
+
 // One numeric field with its labels. A label left of the field on the same
 // line is right-aligned (its colon stands by the field); other labels are
 // left-aligned. What its range and start do: docs/calculator-window.md
 // ("Every input field carries its range", "An input starts at").
 struct Field {
-    const char *name = nullptr;
-    const char *parent = nullptr;
-    const char *label = nullptr;     // before or above the field
-    Rect labelRect{};
-    Rect rect{};
+    VELMAR_LABELLED_ROW
     int decimals = 2;                // 0 to 10
     Kind kind = Kind::Input;
     int maxLength = 0;               // of the typed text; 0: no limit
@@ -262,20 +286,12 @@ struct Field {
     double max = NoLimit;
     std::optional<double> start;     // an input's value when the window opens and after Clear
     bool opensEmpty = false;         // an input that opens empty (and Clear empties)
-    const char *what = nullptr;      // the field's name in messages (default: its label)
     const char *rangeMessage = nullptr;   // the window's own message for a value out of range
     Setting setting{};               // keeps the field's value
-    Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
-    Colour background = Colour::Design;
-    bool bold = false;                   // a handler may change it (Sheet::setBold)
-    Colour labelColour = Colour::Design; // of its label and unit (Design: the design's labelColour)
-    Face face = Face::Design;            // of the text, with its size (0: the window's)
-    int pixels = 0;                      // in pixels at the design size, scaled with the window
-    // ---- Looks beyond the common ones
-    Align align = Align::Design;         // of its text
-    Focus focus = Focus::Design;
-    bool wraps = false;                  // its label breaks into lines at its width
-    QtProperty qt[MostQtProperties] = {};   // of the field (a QLineEdit)
+    VELMAR_ROW_LOOKS                 // its Qt properties: of the field (a QLineEdit)
+    Colour labelColour = Colour::Design;   // of its label and unit (Design: the design's labelColour)
+    Align align = Align::Design;     // of its text
+    bool wraps = false;              // its label breaks into lines at its width
 };
 
 // The kinds of the other controls (the rows below: Choice, SpinBox, CheckBox ...).
@@ -320,33 +336,8 @@ struct Item {
 
 // The other controls, a row of its own kind each (Control). A row has only
 // the members its kind reads, so a member of another kind does not compile;
-// the members they share mean what a field's do (`what`: its name in
-// messages, default: its label or name). They are made last, in table order,
-// each by its kind's adapter of the frame (calculator_frame_kinds.h).
-
-// The members every row of a control has, around its kind's own: first its
-// name, parent and place (and the label before or above it, but for a check
-// box and a radio group, which have a caption), then its looks and the Qt
-// properties of its widget.
-#define VELMAR_UNLABELLED_ROW                                                                                     \
-    const char *name = nullptr;                                                                                   \
-    const char *parent = nullptr;                                                                                 \
-    Rect rect{};
-#define VELMAR_LABELLED_ROW                                                                                       \
-    const char *name = nullptr;                                                                                   \
-    const char *parent = nullptr;                                                                                 \
-    const char *label = nullptr;                                                                                  \
-    Rect labelRect{};                                                                                             \
-    Rect rect{};
-#define VELMAR_ROW_LOOKS                                                                                          \
-    const char *what = nullptr;                                                                                   \
-    Colour colour = Colour::Design;                                                                               \
-    Colour background = Colour::Design;                                                                           \
-    bool bold = false;                                                                                            \
-    Face face = Face::Design;                                                                                     \
-    int pixels = 0;                                                                                               \
-    Focus focus = Focus::Design;                                                                                  \
-    QtProperty qt[MostQtProperties] = {};
+// the members they share mean what a field's do. They are made last, in table
+// order, each by its kind's adapter of the frame (calculator_frame_kinds.h).
 
 // A drop-down list of `items` (QComboBox); its text is the item chosen.
 struct Choice {

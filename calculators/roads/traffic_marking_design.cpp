@@ -127,7 +127,7 @@ constexpr ProjectPlace ProjectPlaces[] = {
 constexpr Field Gravity[] = {
     {.name = "ThermoSpin", .parent = "TGravityGroup", .rect = {196, HeaderHeight, 92, RowHeight + 2},
      .hint = "Enter specific gravity of thermoplastic", .min = GravityMinimum, .max = GravityMaximum,
-     .start = GravityDefault, .what = "The specific gravity", .setting = {GravitySection, GravityKey}},
+     .start = GravityDefault, .setting = {GravitySection, GravityKey}, .what = "The specific gravity"},
 };
 
 constexpr Control ImportBoxes[] = {

@@ -23,7 +23,7 @@ Field airInput(AirField f, const char *label, long double lowMeters, long double
 {
     const auto [min, max] = outwardRange(lowMeters / AirMetersPer[f], highMeters / AirMetersPer[f], AirDecimals[f]);
     return {.name = AirFieldNames[f], .label = label, .decimals = AirDecimals[f], .min = min, .max = max,
-            .what = what, .rangeMessage = message};
+            .rangeMessage = message, .what = what};
 }
 
 const Field AltitudeRows[] = {

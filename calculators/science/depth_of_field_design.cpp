@@ -35,11 +35,11 @@ const Field Fields[] = {
     {.name = "LMFAFLEnter", .parent = "DigitalGroup", .label = "Actual Lens Focal Length:",
      .labelRect = {2, 20, 196, 24}, .rect = {200, 20, 48, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
      .unitRect = {250, 20, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
-     .what = "Actual lens focal length (mm)", .setting = {"Location", "LMFAFLEnter"}},
+     .setting = {"Location", "LMFAFLEnter"}, .what = "Actual lens focal length (mm)"},
     {.name = "LMFEFLEnter", .parent = "DigitalGroup", .label = "Equivalent Lens Focal Length:",
      .labelRect = {2, 48, 196, 24}, .rect = {200, 48, 48, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
      .unitRect = {250, 48, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
-     .what = "Equivalent lens focal length (mm)", .setting = {"Location", "LMFEFLEnter"}},
+     .setting = {"Location", "LMFEFLEnter"}, .what = "Equivalent lens focal length (mm)"},
 };
 
 // The three lists' entries.
