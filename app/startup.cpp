@@ -20,12 +20,9 @@
 #include <QApplication>
 
 #ifdef __GLIBC__
-#include <cstdint>
 #include <cstdlib>
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace velmar {
@@ -49,10 +46,7 @@ void keepFreedMemory()
     // 5.14) nothing changes.
     constexpr std::size_t StartHeap = 2 * 1024 * 1024;
     if (void *block = std::malloc(StartHeap)) {
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
-        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + StartHeap) & ~(page - 1);
-        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+        makePagesPresent(block, StartHeap);
         std::free(block);
     }
 #endif

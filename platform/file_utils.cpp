@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,6 +239,22 @@ QString withTrailingSlash(const QString &folder)
 QString executableFolder()
 {
     return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+void makePagesPresent(void *block, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    if (page == 0 || block == nullptr)
+        return;
+    const quintptr from = (quintptr(block) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(block) + bytes) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
 }
 
 } // namespace velmar

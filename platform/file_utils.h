@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 namespace velmar {
@@ -12,6 +13,13 @@ namespace velmar {
 // Text of a file's bytes: valid UTF-8 is taken as UTF-8, anything else as
 // Windows-1252, so files written by older installations still read.
 QString decodeTextBytes(const QByteArray &bytes);
+
+// Asks the system to make the whole pages of `bytes` bytes at `block` present
+// now, in one call, for memory about to be written through: each page first
+// written would otherwise cost a fault of its own, and on a virtual machine a
+// fault costs many times what the call does for a page. Where the system
+// cannot (Linux before 5.14), nothing happens and the pages come as written.
+void makePagesPresent(void *block, std::size_t bytes);
 
 // Writes a whole file through a temporary file and a rename: afterwards the file
 // holds either its old or its new content, never part of it. Every byte is on

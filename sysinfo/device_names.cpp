@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace velmar::sysinfo {
 
@@ -123,13 +121,7 @@ QByteArray readWhole(QFile &file, qint64 max)
     if (size <= 0 || size > max)   // (a file that does not tell its size, or too long a one)
         return file.read(max);
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-#ifdef MADV_POPULATE_WRITE
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr from = (quintptr(bytes.data()) + page - 1) & ~(page - 1);
-    const quintptr to = quintptr(bytes.data() + bytes.size()) & ~(page - 1);
-    if (page > 0 && to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
-#endif
+    makePagesPresent(bytes.data(), std::size_t(bytes.size()));
     const qint64 got = file.read(bytes.data(), size);
     if (got <= 0)
         return QByteArray();
