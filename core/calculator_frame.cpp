@@ -106,12 +106,13 @@ struct CalculatorFrame::Hooks final : frame::FrameHooks {
     const frame::KindAdapter *kindOf(const QString &name) const override { return f.m_controls.value(name).second; }
     const design::Control *row(const QString &name) const override { return f.m_controlRows.value(name); }
     const char *className() const override { return f.m_options.className; }
-    void addCompute(const QString &button, const Handler &handler, AfterChange afterChange) override
+    void addCompute(QAbstractButton *button, const Handler &handler, AfterChange afterChange) override
     {
-        f.m_computes.insert(button, {handler, afterChange});
+        const QString name = button->objectName();
+        f.m_computes.insert(name, {handler, afterChange});
+        QObject::connect(button, &QAbstractButton::clicked, &f, [this, name, handler] { f.compute(name, handler); });
     }
     bool isCompute(const QString &button) const override { return f.m_computes.contains(button); }
-    void compute(const QString &button, const Handler &handler) override { f.compute(button, handler); }
     void runBeforeCompute(const Handler &work) override
     {
         LastCompute last = std::exchange(f.m_last, {});

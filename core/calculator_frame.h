@@ -1,37 +1,8 @@
 #pragma once
-// The calculator dialog frame: what every calculator window has in common.
-//
-// A calculator window is a modal dialog that
-//   - is built from its design table (calculator_design.h): title panels, panels,
-//     group boxes, pages, numeric fields with their labels, notes, buttons;
-//   - reads its geometry keys (section Location) when it is created, maximises
-//     itself when it was left maximised, and writes the keys each time it is
-//     deactivated (GeometryKeeper, window_geometry.h);
-//   - scales its controls and fonts with its size (ElasticForm): the design is
-//     taken when the window is first shown, so controls added in code after the
-//     table scale too;
-//   - paints itself in the colour settings when shown: the window background
-//     ListBackground, title panels TitleText on ListColor, frame panels (and
-//     group boxes given it) ListColor, labels in the design's label colour;
-//   - has one row of buttons, Help, Cancel, Home, Copy, Print and (nearly always)
-//     Clear, and a pop-up menu whose one item, Exit, ends the program;
-//   - lets button accelerators act only while Alt is held, unless its options
-//     say otherwise;
-//   - opens its help context by the Help button, and F1 the context of the focused
-//     control (its "helpContext" property, else its parent's, else the window's);
-//   - recomputes on key releases in its fields (onKeyUp) and on its compute
-//     buttons (ButtonControl::onCompute), never rewriting the field being typed in; a field
-//     that holds no number or one outside its range is told of when it is left,
-//     on Enter or on the compute button, never under the caret;
-//   - turns its fields' texts into a report (report.h) that Copy puts on the
-//     clipboard and appends to convert.txt, and Print sends to the printer, a
-//     print file or a plain ".txt" file (reports.h).
-// The window's identity comes from its row of the module table (module_table.h):
-// geometry prefix and default size, help context, the menu window Home also
-// closes, and the variant of Exit.
-//
-// Writing a calculator on the frame (its handlers on the sheet, the handles of
-// its controls' kinds, the rules they follow): docs/calculator-window.md.
+// The calculator dialog frame: what every calculator window has in common
+// (docs/calculator-window.md, "What the frame does"). Writing a calculator on
+// it (its handlers on the sheet, the handles of its controls' kinds, the
+// rules they follow): the rest of that guide.
 
 #include "core/calculator_design.h"
 #include "core/calculator_frame_looks.h"
@@ -185,13 +156,12 @@ enum class AfterChange {
 };
 
 // The particulars of one calculator window. Fields with defaults can be left out
-// of a designated initializer; those given must keep this order.
+// of a designated initializer; those given must keep this order. What each one
+// says: docs/calculator-window.md ("The frame's options").
 struct FrameOptions {
-    const char *className = nullptr;   // the module table row ("TConcrete")
-    QString caption;                   // window caption
+    const char *className = nullptr;
+    QString caption;
 
-    // Component names (objectName) of the frame's controls; an empty Clear name:
-    // the window has no Clear.
     QString helpButton;
     QString cancelButton;
     QString homeButton = QStringLiteral("CloseToClassBtn");
@@ -202,62 +172,35 @@ struct FrameOptions {
     QString exitItem = QStringLiteral("Exit1");
     QString exitCaption = QStringLiteral("Exit");
 
-    // Hints of the buttons (Cancel "Exit this window" and Home "Return to home"
-    // are the same everywhere).
     QString copyHint = QStringLiteral("Copy data to clipboard and file");
     QString printHint = QStringLiteral("Print data");
     QString helpHint = QStringLiteral("Get help");
     QString clearHint = QStringLiteral("Clear all values");
-    // Fields the frame's Clear leaves as they are (a window whose Clear empties
-    // the inputs of a calculation but keeps a running tally beside them).
     QStringList keptOnClear;
 
-    // The controls.
     design::Design design;
 
-    // The control that has the focus when the window opens, and when it gets it
-    // again; null: the first control of the Tab order that takes input.
     const char *firstFocus = nullptr;
     FocusWhen focusWhen = FocusWhen::Show;
     KeyUpRule keyUp = KeyUpRule::EveryKey;
 
-    // Accelerators act only while Alt is held. false: the platform's usual rule,
-    // where a plain letter presses the button while the focus is on a control
-    // that takes no typing (a button, a check box).
     bool altOnlyAccelerators = true;
-    // The window centres itself on the screen each time it is shown (keeping the
-    // size the opener gave it), whatever CenterAll says.
     bool centreOnShow = false;
     ClipboardForm clipboard = ClipboardForm::PlainText;
-    // Face of the printed report (and of the rich clipboard text).
     QString reportFont = QStringLiteral("Arial");
-    // When set, the window background takes this colour setting on every paint
-    // (after the show colours), as a few windows do.
     const int *paintBackground = nullptr;
 
-    // The Tab order where the window's own differs from the reading order: these
-    // controls first, in this order (the others follow in reading order).
     std::span<const char *const> tabOrder;
-    // The button that Enter presses (a Solve or Calculate button): Enter in a
-    // field computes, as a click on it does.
     const char *computeButton = nullptr;
-    // The button row, left to right, where it holds buttons of the design too
-    // (component names of the frame's buttons and of the design's); the frame's
-    // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
-    // Captions of the frame's buttons where the window's differ from the
-    // frame's ("&Cancel" rather than "C&ancel"), and how they take the focus.
     std::span<const ButtonCaption> captions;
 };
 
 // A control of a window's table as the window's steps on it take it: a handle
-// of its kind (CalculatorFrame::buttonControl, checkBox, radioGroup, choice,
-// list, spinBox, dateTime, slider, grid, pages, numberField, line). A handle
-// is asked for where the window is built, and a control of another kind
-// stops the program there with its name and kind; a step the kind has not is
-// not among the handle's, so it does not compile. Each family below makes
-// public the steps of the base its kinds have; each step's rules are in
-// docs/calculator-window.md ("Handlers and the rest", "Compute buttons").
+// of its kind (CalculatorFrame::buttonControl ... line). Each family below
+// makes public the steps of the base its kinds have; what each step does and
+// its rules: docs/calculator-window.md ("Handlers and the rest", "Compute
+// buttons").
 class TableControl {
 public:
     using SheetHandler = std::function<void(Sheet &)>;
@@ -277,14 +220,8 @@ protected:
     {
     }
 
-    // Runs `handler` on the sheet at a click of the control (a button, a check
-    // box), by the mouse, its accelerator or a key on it.
     void onClick(SheetHandler handler) const;
-    // Runs `handler` on the sheet whenever the user changes the text of a line
-    // or an editable choice, or a type-ahead list's search.
     void onEdit(SheetHandler handler) const;
-    // Selects the whole text of a numeric field, a line or an editable choice:
-    // at once, or from a handler once what it wrote is shown.
     void selectText() const;
     // The widget of another handle (the compute button a change clicks).
     static QWidget *widgetOf(const TableControl &other) { return other.m_control; }
@@ -300,9 +237,6 @@ protected:
 class ButtonControl : public TableControl {
 public:
     using TableControl::onClick;
-    // A compute button (Solve, Calculate): the fields and labels its handler
-    // wrote are its results, which follow a later change of an input as
-    // `afterChange` says.
     void onCompute(SheetHandler handler, AfterChange afterChange = AfterChange::Empty) const;
 
 private:
@@ -313,11 +247,9 @@ private:
 // a page control, and the kinds of ChoosingControl.
 class ChangingControl : public TableControl {
 public:
-    // Runs `handler` on the sheet at each change of the control by the user
-    // (a spin box's number typed: at each key, its messages held).
     void onChange(SheetHandler handler) const;
     // A spin box: the results its handlers write that the window showed before
-    // they first ran, emptied from the first key of a text that is no number.
+    // they first ran.
     void writes(const QStringList &results) const;
 
 protected:
@@ -329,8 +261,7 @@ protected:
 // every key, so only these compute on a change.
 class ChoosingControl : public ChangingControl {
 public:
-    // A change by the user runs `handler` (as onChange), then the compute
-    // button `compute` (given its onCompute first), as a click on it does.
+    // `compute`: given its onCompute first.
     void computeOnChange(const ButtonControl &compute, const SheetHandler &handler = {}) const;
 
 protected:
@@ -350,11 +281,7 @@ private:
 // A control of the table that holds entries: a choice or a list.
 class EntriesControl : public ChoosingControl {
 public:
-    // Runs `handler` on the sheet when entries come into the control from
-    // outside the window's handlers (its opener fills it).
     void onEntries(SheetHandler handler) const;
-    // Runs `handler` on the sheet when the user activates an entry of a list
-    // (a double click) or an item of a choice (picked from its open list).
     void onActivate(SheetHandler handler) const;
 
 protected:
@@ -375,7 +302,6 @@ private:
 class ListControl : public EntriesControl {
 public:
     using TableControl::onEdit;
-    // This list and `other` scroll up and down together, row i of each level.
     void scrollWith(const ListControl &other) const;
 
 private:
@@ -385,8 +311,6 @@ private:
 // A numeric field of the table, or one the window made beside it.
 class NumberControl : public TableControl {
 public:
-    // Runs `handler` on the sheet when the user leaves the field for another
-    // control of the window (not when the window itself loses the focus).
     void onLeft(SheetHandler handler) const;
     using TableControl::selectText;
 
@@ -427,83 +351,38 @@ public:
     // ---- Controls by component name ---------------------------------------------------
     // A name the window does not have stops the program with a message naming it.
     QWidget *control(const char *name) const;
-    // What a window changes of the table's controls beyond what they show: shown
-    // or hidden, taking input or greyed out, the focus (from a handler: once
-    // what it wrote is shown), its text selected as entering selects it or not.
     void showControl(const char *name, bool shown);
     void enableControl(const char *name, bool enabled);
     enum class FocusText { AsEntered, Unselected };
     void focusControl(const char *name, FocusText text = FocusText::AsEntered);
 
-    // ---- Handlers on the sheet (in the window's constructor) --------------------------
-    // A handler reads the sheet and writes its results into it; it never touches
-    // a widget. Each runs guarded, with the controls copied into the sheet before
-    // and what it wrote shown after. The steps below, with their rules:
+    // ---- The window's steps (in its constructor) -----------------------------------------
+    // Handlers on the sheet, the handles of the table's controls by kind, the
+    // steps of the frame's buttons, help topics and layouts, with their rules:
     // docs/calculator-window.md ("Handlers and the rest").
     using SheetHandler = std::function<void(Sheet &)>;
-    // Key releases in a numeric field (or a line of text) that the KeyUpRule lets
-    // through; the field being typed in keeps its text.
     void onKeyUp(const char *name, KeyHandler handler, KeyUpFrom from = KeyUpFrom::AnyKey);
     void onKeyUp(std::initializer_list<const char *> names, const KeyHandler &handler,
                  KeyUpFrom from = KeyUpFrom::AnyKey);
-    // Tab, Shift+Tab and Shift: releases that only bring the focus into a field.
     static bool movesFocusOnly(int key);
-    // Clear: after the frame's (every input back to its start, every result
-    // emptied), or the window's own in place of the frame's.
     void onClear(SheetHandler handler, ClearRule rule = ClearRule::AfterFrame);
-    // The report Copy and Print take: from the texts the controls show
-    // (shownTexts()), or from the sheet.
     void onReport(ReportFunction report);
-    // Runs `work` on the sheet as a handler runs (a timer, the window's start).
     void run(const SheetHandler &work);
-    // The sheet as the controls stood at the last handler (for the window's own
-    // drawing and for tests).
-    const Sheet &sheet() const { return m_sheet; }
-    // The name a message gives a control: its row's `what`, else its label as
-    // the window shows it (without accelerator mark and colon), else its
-    // component name.
-    QString fieldName(const QString &name) const;
-    // What the window draws of the sheet beyond the controls' texts, after
-    // every handler's results are shown.
     void onShown(std::function<void(const Sheet &)> show);
-
-    // ---- Running ---------------------------------------------------------------------
-    // The texts of the window's named controls: fields and other line edits (their
-    // text), labels, check boxes and radio buttons ("1" or "0"), combo boxes (the
-    // text chosen) and page controls (the name of the active page). On the sheet
-    // these are the sheet's texts (Sheet::reportTexts), taken as the controls
-    // stand now; a control the window made outside its table gives its own.
-    FieldTexts shownTexts() const;
-    // The report of the window as it shows now.
-    Report report() const;
-    // Runs `work`, showing a NumericConversionError in the application's error box.
-    // False when it stopped so.
-    bool guarded(const std::function<void()> &work);
-
-    // ---- Steps of the frame's own buttons ---------------------------------------------
-    // Runs `before` each time Home takes the window home, before it closes.
     void onHome(std::function<void()> before);
-    // Runs `step` in place of the frame's own at a click of its button `which`
-    // (the step may still call the frame's: copyClicked() ...).
     void onButton(FrameButton which, std::function<void()> step);
-
-    // ---- Help topics and layouts of the table's controls --------------------------------
-    // F1 on these controls (or on what they hold) opens the topic `context`.
+    void onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step,
+                      Qt::MouseButtons buttons = Qt::LeftButton);
+    void showBusy(bool busy);
     void helpFor(std::initializer_list<const char *> names, int context);
-    // A layout the window computes: where a control of the table stands in
-    // its parent and the lettering it shows (to measure texts by), as the
-    // window is scaled now; the control put at `rect`.
+    // Where a control of the table stands in its parent and the lettering it
+    // shows (to measure texts by), as the window is scaled now.
     QRect controlRect(const char *name) const;
     QFont controlFont(const char *name) const;
     void placeControl(const char *name, const QRect &rect);
-    // The size a control of the table takes to show whole what it shows now
-    // (a one-line note sized to its text, then placed with placeControl).
     QSize fittedSize(const char *name) const;
-
-    // ---- Controls of the table by kind, for their own steps ----------------------------
     // The control of the table named `name` as a handle of its kind
-    // (TableControl); a button or numeric field the window made beside its
-    // table (by its name) is one too.
+    // (TableControl).
     ButtonControl buttonControl(const char *name);
     CheckControl checkBox(const char *name);
     ChoosingControl radioGroup(const char *name);
@@ -517,17 +396,25 @@ public:
     NumberControl numberField(const char *name);
     LineControl line(const char *name);
 
-    // ---- Fields, lines, check boxes and buttons as the user works them ------------------
-    // Runs `step` with the button in place of the control's own response when
-    // the user clicks it with one of the mouse's `buttons` (released over it);
-    // its keys keep theirs.
-    void onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step,
-                      Qt::MouseButtons buttons = Qt::LeftButton);
-
-    // ---- A window at work --------------------------------------------------------------
-    // While `busy` the window shows the wait cursor, but each control that
-    // stays enabled to stop or steer the work the arrow.
-    void showBusy(bool busy);
+    // ---- Running ---------------------------------------------------------------------
+    // The sheet as the controls stood at the last handler (for the window's own
+    // drawing and for tests).
+    const Sheet &sheet() const { return m_sheet; }
+    // The name a message gives a control: its row's `what`, else its label as
+    // the window shows it (without accelerator mark and colon), else its
+    // component name.
+    QString fieldName(const QString &name) const;
+    // The texts of the window's named controls: fields and other line edits (their
+    // text), labels, check boxes and radio buttons ("1" or "0"), combo boxes (the
+    // text chosen) and page controls (the name of the active page). On the sheet
+    // these are the sheet's texts (Sheet::reportTexts), taken as the controls
+    // stand now; a control the window made outside its table gives its own.
+    FieldTexts shownTexts() const;
+    // The report of the window as it shows now.
+    Report report() const;
+    // Runs `work`, showing a NumericConversionError in the application's error box.
+    // False when it stopped so.
+    bool guarded(const std::function<void()> &work);
 
 public slots:
     void helpClicked();

@@ -117,11 +117,7 @@ void TableControl::selectText() const
 
 void ButtonControl::onCompute(SheetHandler handler, AfterChange afterChange) const
 {
-    frame::FrameHooks *window = m_window;
-    const QString button = QString::fromLatin1(m_name);
-    window->addCompute(button, handler, afterChange);
-    QObject::connect(static_cast<QAbstractButton *>(m_control), &QAbstractButton::clicked, window->window(),
-                     [window, button, handler] { window->compute(button, handler); });
+    m_window->addCompute(static_cast<QAbstractButton *>(m_control), handler, afterChange);
 }
 
 void ChangingControl::onChange(SheetHandler handler) const

@@ -6,17 +6,11 @@
 // (beside the handles of the kinds, TableControl, which work their own
 // widgets, and a button let up when a window's step takes its click). What an
 // adapter does is its slots' (KindAdapter); what it asks of the window (run a
-// handler, tell a message) goes through FrameHooks.
-//
-// The adapters of the numeric fields and the lines and pages of text are in
-// calculator_frame_fields.cpp, those of the spin boxes and the dates and times
-// in calculator_frame_spin.cpp, those of the choices, lists and grids in
-// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp.
-//
-// The row's entry on the sheet as the window opens is made without widgets
-// (designSheet, field_sheet.h), so the logic and its tests have it too; what a
-// report takes of it and what its settings key keeps follow from that entry
-// (Sheet::reportTexts, Sheet::settingText).
+// handler, tell a message) goes through FrameHooks. A row's entry on the
+// sheet is made without widgets (designSheet), so the logic and its tests have
+// it too. Which file holds which kinds' adapters, and what a kind's entry
+// gives its report and its setting: docs/calculator-window.md ("The design
+// table").
 //
 // A new kind of control is one adapter here, one ControlKind and one row of
 // its own in the design's Control (calculator_design.h); the frame's loops go
@@ -37,6 +31,7 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -185,11 +180,10 @@ public:
     virtual const design::Control *row(const QString &name) const = 0;
     // The window's class, in the messages that stop the program.
     virtual const char *className() const = 0;
-    // A compute button (ButtonControl::onCompute) and its handler, which
-    // `compute` runs at each click of the button.
-    virtual void addCompute(const QString &button, const Handler &handler, AfterChange afterChange) = 0;
+    // A compute button (ButtonControl::onCompute) and its handler, which runs
+    // at each click of the button; whether a button is one.
+    virtual void addCompute(QAbstractButton *button, const Handler &handler, AfterChange afterChange) = 0;
     virtual bool isCompute(const QString &button) const = 0;
-    virtual void compute(const QString &button, const Handler &handler) = 0;
     // Runs `work` as a handler of a change that a compute follows at once:
     // the figures of the last compute stay for it to work from.
     virtual void runBeforeCompute(const Handler &work) = 0;
